@@ -1,0 +1,127 @@
+#pragma once
+
+#include "Move.h"
+#include "Types.h"
+
+namespace quorrel {
+
+// All the game's state: the domino set, the board geometry, the puzzle and the play on it.
+// Tables have fixed capacity for 9:9; a smaller game uses their low part and the rest keeps
+// whatever an earlier, larger game left there. Nothing is allocated per game.
+struct ModQuorrel {
+    // Sizes.
+    Int HighDouble = 6;
+    Int NumRows = 0;
+    Int NumCols = 0;
+    Int NumDominoes = 0;
+
+    // The set: pips to number (symmetric) and number to low, high pip.
+    Int DominoOf[MaxHighDouble + 1][MaxHighDouble + 1]{};
+    Int PipsOf[MaxDominoes + 1][2]{};
+
+    // The puzzle, [row][col][layer]: layer 0 the taken flag, layer 1 the link while
+    // generating and the pip value afterwards. One spare row and column on every side.
+    Int Grid[MaxRows + 2][MaxCols + 2][2]{};
+    Int Opposite[9]{};
+
+    // Play.
+    Int VBarState[VBarCapacity]{};
+    Int HBarState[HBarCapacity]{};
+    Int VBarDomino[VBarCapacity]{};
+    Int HBarDomino[HBarCapacity]{};
+    Flag InPile[MaxDominoes + 1]{};
+    Int DominoesLeft = 0;
+    Flag CellCovered[CellCapacity]{};
+
+    // --- Set and sizes --------------------------------------------------------------
+    // Sets HighDouble and fills DominoOf and PipsOf for it; nothing beyond it is cleared.
+    void FillDominoTables(Int highDouble);
+    // NumRows, NumCols and NumDominoes from HighDouble.
+    void ComputeSizes();
+
+    // --- Index arithmetic (reads NumCols at the moment of the call) -----------------
+    Int CellIndex(Int row, Int col) const { return Int((row - 1) * NumCols + col - 1); }
+    Int CellRow(Int index) const { return Int(index / NumCols + 1); }
+    Int CellCol(Int index) const { return Int(index % NumCols + 1); }
+    Int VBarIndex(Int row, Int col) const { return Int((NumCols + 1) * (row - 1) + col); }
+    Int VBarRow(Int index) const { return Int(index / (NumCols + 1) + 1); }
+    Int VBarCol(Int index) const { return Int(index % (NumCols + 1)); }
+    Int HBarIndex(Int row, Int col) const { return Int(NumCols * row + col - 1); }
+    Int HBarRow(Int index) const { return Int(index / NumCols); }
+    Int HBarCol(Int index) const { return Int(index % NumCols + 1); }
+
+    Int NumCells() const { return Int(NumRows * NumCols); }
+    Int NumVBars() const { return Int(NumRows * (NumCols + 1)); }
+    Int NumHBars() const { return Int((NumRows + 1) * NumCols); }
+    Int NumBars(Family f) const { return f == Family::Vertical ? NumVBars() : NumHBars(); }
+    bool IsBorder(BarRef bar) const;
+    bool OnBoard(Int row, Int col) const {
+        return row >= 1 && row <= NumRows && col >= 1 && col <= NumCols;
+    }
+    Int Value(Int row, Int col) const { return Grid[row][col][1]; }
+    Int CellValue(Int cell) const { return Value(CellRow(cell), CellCol(cell)); }
+
+    // --- Generation (Generator.h) ---------------------------------------------------
+    // Tiles the board by diagonal walks and lays the whole set on it. `random()` gives
+    // uniform numbers in [0, 1); `visited(row, col)` is told of every step of every walk.
+    // Returns the number of attempts the tiling took.
+    template <class Random, class Visit> int Generate(Random&& random, Visit&& visited);
+
+    // --- Board state and moves --------------------------------------------------------
+    // The state a new game starts from: interior bars open, border bars 4, every domino
+    // in the pile, no square covered.
+    void ResetPlay();
+    // VBarDomino and HBarDomino of every interior bar, from the generated pips.
+    void ComputeBarDominoes();
+
+    Int& State(BarRef bar) {
+        return bar.family == Family::Vertical ? VBarState[bar.index] : HBarState[bar.index];
+    }
+    Int State(BarRef bar) const {
+        return bar.family == Family::Vertical ? VBarState[bar.index] : HBarState[bar.index];
+    }
+    Int BarDomino(BarRef bar) const {
+        return bar.family == Family::Vertical ? VBarDomino[bar.index] : HBarDomino[bar.index];
+    }
+    bool ValidBar(BarRef bar) const { return bar.index >= 0 && bar.index < NumBars(bar.family); }
+    bool ValidCell(Int cell) const { return cell >= 0 && cell < NumCells(); }
+    bool ValidDomino(Int d) const { return d >= 1 && d <= NumDominoes; }
+
+    bool BarFits(Family family, Int bar, Int domino) const;
+    MoveResult ToggleWall(Family family, Int bar);
+    MoveResult PlaceAcross(Int vbar, Int domino);
+    MoveResult PlaceDown(Int hbar, Int domino);
+    MoveResult TakeBackAcross(Int vbar);
+    MoveResult TakeBackDown(Int hbar);
+
+    // A click on a bar: a wall toggles, an open bar becomes a wall, a joint goes back.
+    MoveResult ClickBar(Family family, Int bar);
+    // A drop on a bar places the domino across exactly that bar when it fits.
+    MoveResult DropOnBar(Family family, Int bar, Int domino);
+    // A drop on a square at (x, y) inside its sx by sy area tries the square's four sides
+    // nearest first (ties left, top, bottom, right) and places on the first that fits.
+    MoveResult DropOnSquare(Int cell, Int domino, int x, int y, int sx, int sy);
+
+    // Which ring the locate feature draws on a free square for a domino.
+    Ring RingFor(Int cell, Int domino) const;
+
+    bool Won() const { return DominoesLeft == 0; }
+
+private:
+    // The six bars around a domino across `vbar` or down `hbar`, in the order the moves use.
+    std::array<BarRef, 6> SidesAcross(Int row, Int col) const;
+    std::array<BarRef, 6> SidesDown(Int row, Int col) const;
+    MoveResult Lay(BarRef joint, Int domino, std::array<Int, 2> cells,
+                   const std::array<BarRef, 6>& sides);
+    MoveResult Lift(BarRef joint, std::array<Int, 2> cells, const std::array<BarRef, 6>& sides);
+
+    template <class Random, class Visit> bool TryTiling(Random& random, Visit& visited);
+    template <class Random> void Assign(Random& random);
+};
+
+// The one module of the running game, shared by every window.
+ModQuorrel& Module();
+
+} // namespace quorrel
+
+#include "Generator.h"

@@ -1,0 +1,189 @@
+#include "ModQuorrel.h"
+
+namespace quorrel {
+
+namespace {
+constexpr BarRef V(Int index) { return {Family::Vertical, index}; }
+constexpr BarRef H(Int index) { return {Family::Horizontal, index}; }
+} // namespace
+
+void ModQuorrel::ResetPlay() {
+    for (Int v = 0; v < NumVBars(); ++v)
+        VBarState[v] = IsBorder(V(v)) ? BarBorder : BarOpen;
+    for (Int h = 0; h < NumHBars(); ++h)
+        HBarState[h] = IsBorder(H(h)) ? BarBorder : BarOpen;
+    for (Int d = 1; d <= NumDominoes; ++d)
+        InPile[d] = True;
+    for (Int c = 0; c < NumCells(); ++c)
+        CellCovered[c] = False;
+    DominoesLeft = Int((HighDouble + 2) * (HighDouble + 1) / 2);
+}
+
+void ModQuorrel::ComputeBarDominoes() {
+    for (Int row = 1; row <= NumRows; ++row) {
+        for (Int col = 1; col <= NumCols; ++col) {
+            const Int v = Value(row, col);
+            if (col < NumCols)
+                VBarDomino[VBarIndex(row, col)] = DominoOf[v][Value(row, Int(col + 1))];
+            if (row < NumRows)
+                HBarDomino[HBarIndex(row, col)] = DominoOf[v][Value(Int(row + 1), col)];
+        }
+    }
+}
+
+bool ModQuorrel::BarFits(Family family, Int bar, Int domino) const {
+    const BarRef ref{family, bar};
+    return ValidBar(ref) && State(ref) == BarOpen && BarDomino(ref) == domino;
+}
+
+MoveResult ModQuorrel::ToggleWall(Family family, Int bar) {
+    const BarRef ref{family, bar};
+    if (!ValidBar(ref))
+        return {};
+    Int& state = State(ref);
+    MoveResult result;
+    result.bar = ref;
+    if (state == BarOpen) {
+        state = BarWall;
+        result.kind = MoveKind::WallMarked;
+    } else if (state == BarWall) {
+        state = BarOpen;
+        result.kind = MoveKind::WallRemoved;
+    }
+    return result.kind == MoveKind::None ? MoveResult{} : result;
+}
+
+std::array<BarRef, 6> ModQuorrel::SidesAcross(Int r, Int c) const {
+    return {V(VBarIndex(r, Int(c - 1))),     V(VBarIndex(r, Int(c + 1))),
+            H(HBarIndex(Int(r - 1), c)),     H(HBarIndex(Int(r - 1), Int(c + 1))),
+            H(HBarIndex(r, c)),              H(HBarIndex(r, Int(c + 1)))};
+}
+
+std::array<BarRef, 6> ModQuorrel::SidesDown(Int r, Int c) const {
+    return {H(HBarIndex(Int(r - 1), c)),     H(HBarIndex(Int(r + 1), c)),
+            V(VBarIndex(r, Int(c - 1))),     V(VBarIndex(Int(r + 1), Int(c - 1))),
+            V(VBarIndex(r, c)),              V(VBarIndex(Int(r + 1), c))};
+}
+
+MoveResult ModQuorrel::Lay(BarRef joint, Int domino, std::array<Int, 2> cells,
+                           const std::array<BarRef, 6>& sides) {
+    InPile[domino] = False;
+    --DominoesLeft;
+    CellCovered[cells[0]] = CellCovered[cells[1]] = True;
+    for (const BarRef& side : sides)
+        State(side) = Int(State(side) + BarLockStep);
+    State(joint) = BarJoint;
+    MoveResult result;
+    result.kind = MoveKind::Placed;
+    result.domino = domino;
+    result.bar = joint;
+    result.cells = cells;
+    result.sides = sides;
+    result.won = DominoesLeft == 0;
+    return result;
+}
+
+MoveResult ModQuorrel::Lift(BarRef joint, std::array<Int, 2> cells,
+                            const std::array<BarRef, 6>& sides) {
+    const Int domino = BarDomino(joint);
+    InPile[domino] = True;
+    ++DominoesLeft;
+    CellCovered[cells[0]] = CellCovered[cells[1]] = False;
+    for (const BarRef& side : sides)
+        State(side) = Int(State(side) - BarLockStep);
+    State(joint) = BarOpen;
+    MoveResult result;
+    result.kind = MoveKind::TakenBack;
+    result.domino = domino;
+    result.bar = joint;
+    result.cells = cells;
+    result.sides = sides;
+    return result;
+}
+
+MoveResult ModQuorrel::PlaceAcross(Int vbar, Int domino) {
+    if (!ValidDomino(domino) || InPile[domino] != True || !BarFits(Family::Vertical, vbar, domino))
+        return {};
+    const Int r = VBarRow(vbar);
+    const Int c = VBarCol(vbar);
+    return Lay(V(vbar), domino, {CellIndex(r, c), CellIndex(r, Int(c + 1))}, SidesAcross(r, c));
+}
+
+MoveResult ModQuorrel::PlaceDown(Int hbar, Int domino) {
+    if (!ValidDomino(domino) || InPile[domino] != True ||
+        !BarFits(Family::Horizontal, hbar, domino))
+        return {};
+    const Int r = HBarRow(hbar);
+    const Int c = HBarCol(hbar);
+    return Lay(H(hbar), domino, {CellIndex(r, c), CellIndex(Int(r + 1), c)}, SidesDown(r, c));
+}
+
+MoveResult ModQuorrel::TakeBackAcross(Int vbar) {
+    if (!ValidBar(V(vbar)) || VBarState[vbar] != BarJoint)
+        return {};
+    const Int r = VBarRow(vbar);
+    const Int c = VBarCol(vbar);
+    return Lift(V(vbar), {CellIndex(r, c), CellIndex(r, Int(c + 1))}, SidesAcross(r, c));
+}
+
+MoveResult ModQuorrel::TakeBackDown(Int hbar) {
+    if (!ValidBar(H(hbar)) || HBarState[hbar] != BarJoint)
+        return {};
+    const Int r = HBarRow(hbar);
+    const Int c = HBarCol(hbar);
+    return Lift(H(hbar), {CellIndex(r, c), CellIndex(Int(r + 1), c)}, SidesDown(r, c));
+}
+
+MoveResult ModQuorrel::ClickBar(Family family, Int bar) {
+    const BarRef ref{family, bar};
+    if (!ValidBar(ref))
+        return {};
+    switch (State(ref)) {
+    case BarOpen:
+    case BarWall: return ToggleWall(family, bar);
+    case BarJoint: return family == Family::Vertical ? TakeBackAcross(bar) : TakeBackDown(bar);
+    default: return {};
+    }
+}
+
+MoveResult ModQuorrel::DropOnBar(Family family, Int bar, Int domino) {
+    return family == Family::Vertical ? PlaceAcross(bar, domino) : PlaceDown(bar, domino);
+}
+
+MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, int sy) {
+    if (!ValidCell(cell) || CellCovered[cell] != False)
+        return {};
+    const Int row = CellRow(cell);
+    const Int col = CellCol(cell);
+    enum Side { Left, Top, Bottom, Right };
+    int distance[4] = {x, y, sy - y, sx - x};
+    const int never[4] = {sx + 1, sy + 1, sy + 1, sx + 1};
+    for (int tries = 0; tries < 4; ++tries) {
+        int side = Left;
+        for (int s = Top; s <= Right; ++s)
+            if (distance[s] < distance[side])
+                side = s;
+        MoveResult result;
+        switch (side) {
+        case Left: result = PlaceAcross(VBarIndex(row, Int(col - 1)), domino); break;
+        case Top: result = PlaceDown(HBarIndex(Int(row - 1), col), domino); break;
+        case Bottom: result = PlaceDown(HBarIndex(row, col), domino); break;
+        default: result = PlaceAcross(VBarIndex(row, col), domino); break;
+        }
+        if (result)
+            return result;
+        distance[side] = never[side];
+    }
+    return {};
+}
+
+Ring ModQuorrel::RingFor(Int cell, Int domino) const {
+    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell] != False)
+        return Ring::None;
+    const Int v = CellValue(cell);
+    if (v == PipsOf[domino][0])
+        return Ring::Low;
+    return v == PipsOf[domino][1] ? Ring::High : Ring::None;
+}
+
+} // namespace quorrel
