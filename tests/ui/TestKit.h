@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+namespace quorrel::testkit {
+
+// Destroys every window the game still has and forgets an end request, so each test
+// starts from a process that has just begun.
+void resetForms();
+
+// Lets queued calls and deferred deletes run.
+void settle();
+
+// The named child of a window, failing the test when it is missing.
+template <class T> T* child(const QWidget* window, const QString& name) {
+    return window ? window->findChild<T*>(name) : nullptr;
+}
+
+// Runs `action` on the next modal window that opens, from inside its modal loop.
+void onNextModal(std::function<void(QWidget*)> action);
+
+// Top-level widgets that are still shown.
+int visibleTopLevels();
+
+} // namespace quorrel::testkit

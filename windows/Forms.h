@@ -1,0 +1,43 @@
+#pragma once
+
+namespace quorrel::ui {
+
+class FrmMenu;
+class FrmDomMain;
+class FrmWinDom;
+
+// The game's single-instance windows, addressed by name, and the steps of the flow
+// between them: loading creates a window and runs its load step, unloading hides it and
+// destroys it with every control on it.
+namespace Forms {
+
+FrmMenu* menu();
+FrmDomMain* board();
+FrmWinDom* win();
+
+// Shows the start window, loading it afresh when it is not loaded.
+void showMenu();
+// Loads the board window; its load step shows it and builds a new puzzle.
+void showBoard();
+
+void unloadMenu();
+void unloadBoard();
+void unloadWin();
+
+// Destroys whatever is loaded and leaves the event loop at once.
+void endProgram();
+// True once the program has been asked to end, by endProgram or by the last window going.
+bool endRequested();
+
+// After the event loop has returned: destroys every window that is still around.
+void destroyAll();
+// For tests: forgets an earlier end request.
+void resetEndRequest();
+
+// Used by the windows' constructors and destructors to keep the registry current.
+void registerMenu(FrmMenu* form);
+void registerBoard(FrmDomMain* form);
+void registerWin(FrmWinDom* form);
+
+} // namespace Forms
+} // namespace quorrel::ui

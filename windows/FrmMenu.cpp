@@ -1,0 +1,146 @@
+#include "FrmMenu.h"
+
+#include "Fonts.h"
+#include "Forms.h"
+#include "HelpWindows.h"
+#include "OuterFrame.h"
+#include "Twips.h"
+
+#include "ModQuorrel.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace quorrel::ui {
+
+namespace {
+constexpr int DesignWidth = 3750;
+constexpr int DesignHeight = 3195;
+constexpr int LoadedHeight = 3960;
+constexpr int SixSix = 3;
+
+void place(QWidget* w, const Twips& t, int left, int top, int width, int height) {
+    w->setGeometry(QRect(t.toPixels(left, top), t.toPixels(QSize(width, height))));
+}
+} // namespace
+
+FrmMenu::FrmMenu() : Unloadable(this) {
+    setObjectName("FrmMenu");
+    setWindowTitle("Welcome to Quorrel");
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(arial(9.75));
+    const Twips t = Twips::of(this);
+
+    menuBar = new QMenuBar(this);
+    MnuHuh = menuBar->addAction("Huh ... ?");
+    MnuHuh->setObjectName("MnuHuh");
+    connect(MnuHuh, &QAction::triggered, this, [this] { huh(); });
+
+    client = new QWidget(this);
+    client->setObjectName("client");
+
+    Label1 = new QLabel("What is the highest double you want to use ?", client);
+    Label1->setObjectName("Label1");
+    Label1->setFont(arial(12, true));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+    Label1->setToolTip("selsect from the list below");
+    place(Label1, t, 120, 120, 2295, 855);
+
+    ListPipSize = new QListWidget(client);
+    ListPipSize->setObjectName("ListPipSize");
+    ListPipSize->setFont(arial(12));
+    ListPipSize->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (int n = MinHighDouble; n <= MaxHighDouble; ++n)
+        ListPipSize->addItem(QString("%1:%1").arg(n));
+    place(ListPipSize, t, 600, 1200, 855, 870);
+    connect(ListPipSize, &QListWidget::itemSelectionChanged, this, [this] { keepSelection(); });
+
+    Image1 = new QLabel(client);
+    Image1->setObjectName("Image1");
+    Image1->setPixmap(QPixmap(":/start.jpg"));
+    Image1->setScaledContents(true);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setToolTip("go on, choose");
+    place(Image1, t, 2280, 960, 1215, 1215);
+
+    CmdGen = new QPushButton("Create &Puzzle", client);
+    CmdGen->setObjectName("CmdGen");
+    CmdGen->setDefault(true);
+    CmdGen->setToolTip("Click me to play");
+    place(CmdGen, t, 240, 2400, 1695, 495);
+    connect(CmdGen, &QPushButton::clicked, this, [this] { createPuzzle(); });
+
+    CmdQuit = new QPushButton("&Quit", client);
+    CmdQuit->setObjectName("CmdQuit");
+    CmdQuit->setToolTip("Ok, Bye");
+    place(CmdQuit, t, 2280, 2400, 1215, 495);
+    connect(CmdQuit, &QPushButton::clicked, this, [this] { quit(); });
+
+    setTabOrder(ListPipSize, CmdGen);
+    setTabOrder(CmdGen, CmdQuit);
+
+    frame_ = new OuterFrame(this, t.toPixels(QSize(DesignWidth, DesignHeight)));
+    frame_->relayout = [this] { layoutClient(); };
+    frame_->replace = [this] { CenterForm(this); };
+    layoutClient();
+}
+
+void FrmMenu::layoutClient() {
+    const QSize inner = frame_->innerSize();
+    const int barHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, inner.width(), barHeight);
+    client->setGeometry(0, barHeight, inner.width(), inner.height() - barHeight);
+}
+
+void FrmMenu::load() {
+    ListPipSize->setCurrentRow(SixSix);
+    frame_->setOuterSize(Twips::of(this).toPixels(QSize(DesignWidth, LoadedHeight)));
+    layoutClient();
+    CenterForm(this);
+    show();
+    ListPipSize->setFocus();
+}
+
+// The list always holds a selection: it can be moved, never cleared.
+void FrmMenu::keepSelection() {
+    const QList<QListWidgetItem*> selected = ListPipSize->selectedItems();
+    if (selected.isEmpty()) {
+        ListPipSize->item(selectedRow_)->setSelected(true);
+        return;
+    }
+    selectedRow_ = ListPipSize->row(selected.front());
+}
+
+void FrmMenu::createPuzzle() {
+    Busy busy(*this);
+    const Int highDouble = Int(selectedRow_ + MinHighDouble);
+    Module().FillDominoTables(highDouble);
+    Forms::showBoard();
+    Forms::unloadMenu();
+}
+
+void FrmMenu::quit() {
+    Busy busy(*this);
+    Forms::endProgram();
+}
+
+void FrmMenu::huh() {
+    Busy busy(*this);
+    openReducedWhat(this);
+}
+
+void FrmMenu::reject() { CmdQuit->click(); }
+
+// The window has no close box, but a window manager can still ask it to close: that is Quit.
+void FrmMenu::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!isUnloaded())
+        CmdQuit->click();
+}
+
+} // namespace quorrel::ui

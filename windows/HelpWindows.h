@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+namespace quorrel::ui {
+
+class FrmDomMain;
+
+// The help chain What <-> How <-> Tip 1 <-> ... <-> Tip 9 and the About window. Each call
+// creates its window, shows it modally over `owner` and returns once the chain that it
+// started has been closed.
+void openWhat(QWidget* owner);
+void openReducedWhat(QWidget* owner);
+void openHow(QWidget* owner);
+void openTip(QWidget* owner, int tip);
+void openAbout(FrmDomMain* board);
+
+} // namespace quorrel::ui

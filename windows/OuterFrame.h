@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QMargins>
+#include <QObject>
+#include <QSize>
+
+#include <functional>
+
+class QWidget;
+
+namespace quorrel::ui {
+
+// Holds a fixed-size top-level window at a given outer size, frame and title bar included.
+// The frame a platform draws is only known once the window is shown (and, under a window
+// manager, a little later), so the size is set from the best guess first and set again
+// when the real frame turns up; `relayout` then places the controls for the new client
+// size and `replace` puts the window back where its placement rule wants it.
+class OuterFrame : public QObject {
+public:
+    OuterFrame(QWidget* window, QSize outerPixels);
+
+    void setOuterSize(QSize outerPixels);
+    QSize outerSize() const { return outer_; }
+    // Size of the window without its frame (for a main window, menu bar included).
+    QSize innerSize() const;
+    QMargins frame() const { return frame_; }
+
+    std::function<void()> relayout;
+    std::function<void()> replace;
+
+    // The frame margins a window of this process has last been seen with.
+    static QMargins lastSeenFrame();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply();
+    void refresh();
+
+    QWidget* window_;
+    QSize outer_;
+    QMargins frame_;
+};
+
+} // namespace quorrel::ui

@@ -1,0 +1,34 @@
+#include "Twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <cmath>
+
+namespace quorrel::ui {
+
+Twips Twips::of(const QScreen* screen) {
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return {};
+    return {1440.0 / screen->logicalDotsPerInchX(), 1440.0 / screen->logicalDotsPerInchY()};
+}
+
+Twips Twips::of(const QWidget* widget) { return of(widget ? widget->screen() : nullptr); }
+
+int roundHalfEven(double value) { return int(std::nearbyint(value)); }
+
+int Twips::toPixelsX(double twips) const { return roundHalfEven(twips / perPixelX); }
+int Twips::toPixelsY(double twips) const { return roundHalfEven(twips / perPixelY); }
+
+void CenterForm(QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.left() + (area.width() - outer.width()) / 2,
+                 area.top() + (area.height() - outer.height()) / 2);
+}
+
+} // namespace quorrel::ui

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+
+class QWidget;
+class QScreen;
+
+namespace quorrel::ui {
+
+// Window and dialog layouts are given in twips (1/1440 inch); Qt lays out in logical pixels.
+// At 96 dpi one pixel is 15 twips.
+struct Twips {
+    double perPixelX = 15.0;
+    double perPixelY = 15.0;
+
+    static Twips of(const QScreen* screen);
+    static Twips of(const QWidget* widget);
+
+    int toPixelsX(double twips) const;
+    int toPixelsY(double twips) const;
+    QPoint toPixels(double x, double y) const { return {toPixelsX(x), toPixelsY(y)}; }
+    QSize toPixels(QSize twips) const { return {toPixelsX(twips.width()), toPixelsY(twips.height())}; }
+    double fromPixelsX(int pixels) const { return pixels * perPixelX; }
+    double fromPixelsY(int pixels) const { return pixels * perPixelY; }
+};
+
+// Rounds half to even, like the integer conversions the game's sizes were worked out with.
+int roundHalfEven(double value);
+
+// Centres a window on its screen from its outer (frame) size at the moment of the call.
+void CenterForm(QWidget* window);
+
+} // namespace quorrel::ui
