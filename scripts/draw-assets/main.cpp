@@ -10,16 +10,15 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QTransform>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string_view>
 #include <vector>
 
@@ -39,26 +38,35 @@ constexpr int FaceSize = 32;
 // ---------------------------------------------------------------------------
 // Small pixel helpers
 
+// Sets the pixels of `img` inside `shape` (a test on pixel coordinates): those with a
+// 4-neighbour outside the shape to `rim`, the rest to `fill`.
+template <typename Shape> void fillOutlined(QImage& img, Shape inside, QRgb rim, QRgb fill) {
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if (!inside(x, y)) continue;
+            const bool edge =
+                !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) || !inside(x, y + 1);
+            img.setPixel(x, y, edge ? rim : fill);
+        }
+    }
+}
+
 // A disc given as the width of each of its pixel rows, centred in a square box.
 using DiscRows = std::vector<int>;
 
-// Sets every pixel of the disc whose top-left box corner is (x0, y0): pixels with a
-// 4-neighbour outside the disc get `rim`, the others `fill`.
+// Draws the disc whose box has its top-left corner at (x0, y0), rim and fill as above.
 void stampDisc(QImage& img, int x0, int y0, const DiscRows& rows, QRgb rim, QRgb fill) {
     const int size = static_cast<int>(rows.size());
-    auto inside = [&](int x, int y) {
-        if (y < 0 || y >= size) return false;
-        const int left = (size - rows[y]) / 2;
-        return x >= left && x < left + rows[y];
-    };
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            if (!inside(x, y)) continue;
-            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) ||
-                              !inside(x, y + 1);
-            img.setPixel(x0 + x, y0 + y, edge ? rim : fill);
-        }
-    }
+    fillOutlined(
+        img,
+        [&](int x, int y) {
+            x -= x0;
+            y -= y0;
+            if (y < 0 || y >= size) return false;
+            const int left = (size - rows[y]) / 2;
+            return x >= left && x < left + rows[y];
+        },
+        rim, fill);
 }
 
 // Pixel art as text: each character of `rows` is looked up in `palette`; characters
@@ -95,22 +103,19 @@ double segmentDistance(QPointF p, QPointF a, QPointF b) {
 using Polyline = std::vector<QPoint>;
 using Glyph = std::vector<Polyline>;
 
-// Sets every pixel whose centre lies closer than width/2 to any segment of the glyph.
-void strokeGlyph(QImage& img, const Glyph& glyph, double width, QRgb ink) {
+// Inks every pixel whose centre lies within the 2-pixel pen of some segment of the glyph.
+void strokeGlyph(QImage& img, const Glyph& glyph, QRgb ink) {
+    auto onStroke = [&](QPointF centre) {
+        for (const Polyline& line : glyph) {
+            for (size_t i = 1; i < line.size(); ++i) {
+                if (segmentDistance(centre, line[i - 1], line[i]) < 1.0) return true;
+            }
+        }
+        return false;
+    };
     for (int y = 0; y < img.height(); ++y) {
         for (int x = 0; x < img.width(); ++x) {
-            const QPointF centre(x + 0.5, y + 0.5);
-            for (const Polyline& line : glyph) {
-                bool hit = line.size() == 1 &&
-                           segmentDistance(centre, line[0], line[0]) < width / 2;
-                for (size_t i = 1; i < line.size() && !hit; ++i) {
-                    hit = segmentDistance(centre, line[i - 1], line[i]) < width / 2;
-                }
-                if (hit) {
-                    img.setPixel(x, y, ink);
-                    break;
-                }
-            }
+            if (onStroke(QPointF(x + 0.5, y + 0.5))) img.setPixel(x, y, ink);
         }
     }
 }
@@ -121,6 +126,7 @@ void strokeGlyph(QImage& img, const Glyph& glyph, double width, QRgb ink) {
 // Numerals 0-9. The outer strokes run along x = 9 and x = 21 and along y = 7 and y = 23,
 // so the ink fills columns 8-21 and rows 6-23; the corners are cut at 45 degrees to
 // read as rounded.
+// clang-format off
 const std::array<Glyph, 10> Digits = {{
     // 0
     {{{12, 7}, {18, 7}, {21, 10}, {21, 20}, {18, 23}, {12, 23}, {9, 20}, {9, 10}, {12, 7}}},
@@ -148,6 +154,7 @@ const std::array<Glyph, 10> Digits = {{
     {{{9, 20}, {12, 23}, {18, 23}, {21, 20}, {21, 10}, {18, 7}, {12, 7}, {9, 10}, {9, 12},
       {12, 15}, {21, 15}}},
 }};
+// clang-format on
 
 QImage blankFace() {
     QImage img(FaceSize, FaceSize, QImage::Format_RGB32);
@@ -157,7 +164,7 @@ QImage blankFace() {
 
 QImage drawDigitFace(int value) {
     QImage img = blankFace();
-    strokeGlyph(img, Digits[value], 2.0, Black);
+    strokeGlyph(img, Digits[value], Black);
     return img;
 }
 
@@ -199,19 +206,6 @@ QImage drawPipFace(const std::array<std::string_view, 3>& layout) {
     return img;
 }
 
-// Sets the pixels of `img` inside `shape` (a test on pixel coordinates): those with a
-// 4-neighbour outside the shape to `rim`, the rest to `fill`.
-template <typename Shape> void fillOutlined(QImage& img, Shape inside, QRgb rim, QRgb fill) {
-    for (int y = 0; y < img.height(); ++y) {
-        for (int x = 0; x < img.width(); ++x) {
-            if (!inside(x, y)) continue;
-            const bool edge = !inside(x - 1, y) || !inside(x + 1, y) || !inside(x, y - 1) ||
-                              !inside(x, y + 1);
-            img.setPixel(x, y, edge ? rim : fill);
-        }
-    }
-}
-
 // The logo: a "Q" whose light blue ring, outlined in blue, carries a circle of magenta
 // pips; its tail is laid across the ring at the bottom right.
 QImage drawLogoFace() {
@@ -228,7 +222,7 @@ QImage drawLogoFace() {
     const DiscRows pip = {3, 5, 5, 5, 3};
     for (int k = 0; k < 8; ++k) {
         if (k == 1) continue; // under the tail
-        const double a = k * M_PI / 4;
+        const double a = k * std::numbers::pi / 4;
         const int x = static_cast<int>(std::lround(centre.x() + 9.7 * std::cos(a) - 2.5));
         const int y = static_cast<int>(std::lround(centre.y() + 9.7 * std::sin(a) - 2.5));
         stampDisc(img, x, y, pip, LogoMagenta, LogoMagenta);
@@ -269,74 +263,82 @@ QImage drawBar(QRgb colour) {
 // Start picture: a domino box with its drawer half out, two loose dominoes beside it,
 // over broad paint strokes.
 
-// An oblique view: x runs along the box, y goes into the picture, z goes up.
+// An oblique view from above and in front: x runs along the box, y goes into the
+// picture, z goes up.
 struct View {
     QPointF origin;
-    QPointF ex{1.0, 0.28};
-    QPointF ey{0.55, -0.45};
-    QPointF ez{0.0, -1.0};
+    QPointF ex{1.0, 0.25};
+    QPointF ey{0.4, -0.7};
+    QPointF ez{0.0, -0.7};
     QPointF operator()(double x, double y, double z) const {
         return origin + x * ex + y * ey + z * ez;
     }
 };
 
-struct Box3 {
+// An axis-aligned block; its faces seen from this view are the top, the front (low y)
+// and the right end (high x).
+struct Block {
     double x0, y0, z0, x1, y1, z1;
+    QPolygonF top(const View& v) const {
+        return QPolygonF({v(x0, y0, z1), v(x1, y0, z1), v(x1, y1, z1), v(x0, y1, z1)});
+    }
+    QPolygonF front(const View& v) const {
+        return QPolygonF({v(x0, y0, z0), v(x1, y0, z0), v(x1, y0, z1), v(x0, y0, z1)});
+    }
+    QPolygonF right(const View& v) const {
+        return QPolygonF({v(x1, y0, z0), v(x1, y1, z0), v(x1, y1, z1), v(x1, y0, z1)});
+    }
 };
 
-QPolygonF faceTop(const View& v, const Box3& b) {
-    return QPolygonF({v(b.x0, b.y0, b.z1), v(b.x1, b.y0, b.z1), v(b.x1, b.y1, b.z1),
-                      v(b.x0, b.y1, b.z1)});
-}
-QPolygonF faceFront(const View& v, const Box3& b) {
-    return QPolygonF({v(b.x0, b.y0, b.z0), v(b.x1, b.y0, b.z0), v(b.x1, b.y0, b.z1),
-                      v(b.x0, b.y0, b.z1)});
-}
-QPolygonF faceRight(const View& v, const Box3& b) {
-    return QPolygonF({v(b.x1, b.y0, b.z0), v(b.x1, b.y1, b.z0), v(b.x1, b.y1, b.z1),
-                      v(b.x1, b.y0, b.z1)});
+const QColor Paper(255, 255, 255);
+const QColor PaperFront(236, 236, 236);
+const QColor PaperSide(212, 212, 212);
+
+void drawBlock(QPainter& p, const View& v, const Block& b) {
+    p.setBrush(PaperFront);
+    p.drawPolygon(b.front(v));
+    p.setBrush(PaperSide);
+    p.drawPolygon(b.right(v));
+    p.setBrush(Paper);
+    p.drawPolygon(b.top(v));
 }
 
-void drawSolid(QPainter& p, const View& v, const Box3& b, const QColor& top, const QColor& front,
-               const QColor& right) {
-    p.setBrush(front);
-    p.drawPolygon(faceFront(v, b));
-    p.setBrush(right);
-    p.drawPolygon(faceRight(v, b));
-    p.setBrush(top);
-    p.drawPolygon(faceTop(v, b));
-}
-
-// A domino lying flat, its long side along y when `alongY`, with the two pip counts on its
-// top face (3x3 grid layouts as for the faces).
-void drawFlatDomino(QPainter& p, const View& v, double x, double y, double z, bool alongY,
-                    const PipLayout& first, const PipLayout& second) {
-    const double w = 6, len = 12, th = 1.6;
-    const Box3 b = alongY ? Box3{x, y, z, x + w, y + len, z + th}
-                          : Box3{x, y, z, x + len, y + w, z + th};
-    drawSolid(p, v, b, Qt::white, QColor(225, 225, 225), QColor(205, 205, 205));
-    const double top = z + th;
-    // Dividing line across the middle.
-    if (alongY) {
-        p.drawLine(v(x + 1, y + len / 2, top), v(x + w - 1, y + len / 2, top));
-    } else {
-        p.drawLine(v(x + len / 2, y + 1, top), v(x + len / 2, y + w - 1, top));
-    }
+// A domino lying flat with its corner at (x, y, z), long side along y if `alongY`, showing
+// the "across" layouts of `first` (the far or left half) and `second`.
+void drawFlatDomino(QPainter& p, const View& v, double x, double y, double z, double width,
+                    bool alongY, int first, int second) {
+    const double len = 2 * width, thick = width / 4;
+    const Block b = alongY ? Block{x, y, z, x + width, y + len, z + thick}
+                           : Block{x, y, z, x + len, y + width, z + thick};
+    p.save();
+    QPen pen = p.pen();
+    pen.setWidthF(width * 0.1); // small tiles get finer lines
+    p.setPen(pen);
+    drawBlock(p, v, b);
+    const double top = z + thick;
+    // (a, l): across the short side and along the long side, far/left end first.
+    auto at = [&](double a, double l) {
+        return alongY ? v(x + a, y + len - l, top) : v(x + l, y + width - a, top);
+    };
+    p.drawLine(at(width * 0.15, width), at(width * 0.85, width));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
+    const double r = width * 0.085;
     for (int half = 0; half < 2; ++half) {
-        const auto& grid = (half == 0 ? first : second).across;
-        for (int r = 0; r < 3; ++r) {
-            for (int c = 0; c < 3; ++c) {
-                if (grid[r][c] != 'o') continue;
-                const double a = 1.4 + c * 1.6; // across the short side
-                const double l = half * len / 2 + 1.4 + r * 1.6;
-                const QPointF at = alongY ? v(x + a, y + len - l, top) : v(x + l, y + w - a, top);
-                p.drawEllipse(at, 0.6, 0.5);
+        const auto& grid = PipLayouts[half == 0 ? first : second].across;
+        for (int row = 0; row < 3; ++row) {
+            for (int col = 0; col < 3; ++col) {
+                if (grid[row][col] != 'o') continue;
+                const QPointF c = alongY ? at(width * (0.25 + col * 0.25),
+                                              half * width + width * (0.25 + row * 0.25))
+                                         : at(width * (0.75 - row * 0.25),
+                                              half * width + width * (0.25 + col * 0.25));
+                p.drawEllipse(c, r * 1.1, r * 0.8);
             }
         }
     }
+    p.restore();
     p.restore();
 }
 
@@ -346,78 +348,66 @@ QImage drawStartPicture() {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Broad brush strokes behind everything.
-    auto brush = [&](const QColor& c, double width, std::initializer_list<QPointF> pts) {
-        QPainterPath path;
-        auto it = pts.begin();
-        path.moveTo(*it++);
-        while (it != pts.end()) {
-            const QPointF c1 = *it++;
-            const QPointF end = *it++;
-            path.quadTo(c1, end);
-        }
-        p.setPen(QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    // Broad brush strokes behind everything: each a quadratic curve from the first point
+    // through the control point to the last.
+    struct Stroke {
+        QColor colour;
+        double width;
+        QPointF from, control, to;
+    };
+    const std::array<Stroke, 4> strokes = {{
+        {QColor(70, 120, 230), 20, {8, 26}, {42, 0}, {84, 12}},
+        {QColor(250, 212, 40), 16, {30, 40}, {66, 22}, {100, 30}},
+        {QColor(240, 135, 45), 16, {4, 58}, {8, 88}, {40, 86}},
+        {QColor(80, 180, 80), 18, {50, 98}, {88, 96}, {98, 64}},
+    }};
+    for (const Stroke& s : strokes) {
+        QPainterPath path(s.from);
+        path.quadTo(s.control, s.to);
+        p.setPen(QPen(s.colour, s.width, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawPath(path);
-    };
-    brush(QColor(70, 120, 230), 22, {{8, 30}, {40, 6}, {80, 14}});
-    brush(QColor(250, 215, 40), 18, {{20, 50}, {60, 30}, {98, 36}});
-    brush(QColor(80, 185, 80), 20, {{40, 96}, {80, 92}, {96, 62}});
-    brush(QColor(250, 140, 50), 16, {{6, 62}, {14, 88}, {38, 84}});
-
-    p.setPen(QPen(Qt::black, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    const View v{QPointF(7, 50)};
-    const double L = 50, D = 24, H = 12, out = 26, wall = 1.5;
-    const QColor shadeFront(235, 235, 235), shadeRight(215, 215, 215);
-
-    // Sleeve, open at its right end.
-    const Box3 sleeve{0, 0, 0, L, D, H};
-    drawSolid(p, v, sleeve, Qt::white, shadeFront, shadeRight);
-    p.setBrush(QColor(60, 60, 60));
-    p.drawPolygon(QPolygonF({v(L, wall, wall), v(L, D - wall, wall), v(L, D - wall, H - wall),
-                             v(L, wall, H - wall)}));
-
-    // Drawer: only the part outside the sleeve shows. Inside first, then its walls.
-    const double dx0 = L, dx1 = L + out;
-    const double dy0 = wall, dy1 = D - wall, dz1 = H - wall;
-    p.setBrush(QColor(200, 200, 200));
-    p.drawPolygon(QPolygonF({v(dx0, dy1 - wall, wall), v(dx1 - wall, dy1 - wall, wall),
-                             v(dx1 - wall, dy1 - wall, dz1), v(dx0, dy1 - wall, dz1)}));
-    p.setBrush(QColor(235, 235, 235));
-    p.drawPolygon(QPolygonF({v(dx0, dy0 + wall, wall), v(dx1 - wall, dy0 + wall, wall),
-                             v(dx1 - wall, dy1 - wall, wall), v(dx0, dy1 - wall, wall)}));
-    // A row of dominoes lying in the drawer.
-    const PipLayout& six = PipLayouts[6];
-    const PipLayout& three = PipLayouts[3];
-    const PipLayout& five = PipLayouts[5];
-    const PipLayout& two = PipLayouts[2];
-    const PipLayout& four = PipLayouts[4];
-    const std::array<std::pair<const PipLayout*, const PipLayout*>, 3> row = {
-        {{&six, &three}, {&five, &two}, {&four, &four}}};
-    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
-        drawFlatDomino(p, v, dx0 + 1.2 + i * 7.6, dy0 + wall + 2.5, wall, true, *row[i].first,
-                       *row[i].second);
     }
-    // Drawer's front and end walls, with their top edges.
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF(
-        {v(dx0, dy0, 0), v(dx1, dy0, 0), v(dx1, dy0, dz1), v(dx0, dy0, dz1)}));
-    p.setBrush(shadeRight);
-    p.drawPolygon(QPolygonF(
-        {v(dx1, dy0, 0), v(dx1, dy1, 0), v(dx1, dy1, dz1), v(dx1, dy0, dz1)}));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygonF({v(dx1 - wall, dy0, dz1), v(dx1, dy0, dz1), v(dx1, dy1, dz1),
-                             v(dx1 - wall, dy1, dz1)}));
-    p.drawPolygon(QPolygonF({v(dx0, dy0, dz1), v(dx1 - wall, dy0, dz1),
-                             v(dx1 - wall, dy0 + wall, dz1), v(dx0, dy0 + wall, dz1)}));
+
+    p.setPen(QPen(Qt::black, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const View v{QPointF(5, 52)};
+    // Sleeve length, depth and height; how far the drawer is out; wall thicknesses.
+    const double L = 52, D = 26, H = 10, out = 26, sleeveWall = 0.8, wall = 1.2;
+
+    // The sleeve, open at its right end, dark inside.
+    const Block sleeve{0, 0, 0, L, D, H};
+    drawBlock(p, v, sleeve);
+    p.setBrush(QColor(140, 140, 140));
+    p.drawPolygon(Block{0, sleeveWall, sleeveWall, L, D - sleeveWall, H - sleeveWall}.right(v));
+
+    // The drawer; only what is outside the sleeve shows, back to front.
+    const Block drawer{L, sleeveWall, sleeveWall, L + out, D - sleeveWall, H - sleeveWall};
+    const double floor = drawer.z0 + wall;
+    const double inX1 = drawer.x1 - wall, inY0 = drawer.y0 + wall, inY1 = drawer.y1 - wall;
+    p.setBrush(Paper);
+    p.drawPolygon(Block{L, inY1, floor, inX1, drawer.y1, drawer.z1}.top(v)); // back wall rim
+    p.setBrush(PaperSide);
+    p.drawPolygon(Block{L, inY1, floor, inX1, drawer.y1, drawer.z1}.front(v)); // back wall, inside
+    p.setBrush(PaperFront);
+    p.drawPolygon(Block{L, inY0, drawer.z0, inX1, inY1, floor}.top(v)); // floor
+    // A row of dominoes lying in the drawer, towards the back where the floor shows.
+    const std::array<std::pair<int, int>, 3> row = {{{6, 3}, {5, 2}, {4, 1}}};
+    for (int i = 0; i < static_cast<int>(row.size()); ++i) {
+        drawFlatDomino(p, v, L + 0.8 + i * 8, inY1 - 14.5, floor, 7, true, row[i].first,
+                       row[i].second);
+    }
+    // Front and end walls, with their rims.
+    const Block front{L, drawer.y0, drawer.z0, drawer.x1, inY0, drawer.z1};
+    const Block end{inX1, drawer.y0, drawer.z0, drawer.x1, drawer.y1, drawer.z1};
+    drawBlock(p, v, front);
+    drawBlock(p, v, end);
     // A finger notch on the drawer's end.
-    p.setBrush(QColor(120, 120, 120));
-    p.drawEllipse(v(dx1, D / 2, dz1 / 2), 1.6, 2.2);
+    p.setBrush(QColor(110, 110, 110));
+    p.drawEllipse(v(drawer.x1, D / 2, H / 2), 1.2, 1.8);
 
     // Two loose dominoes in front of the box.
-    const View floor{QPointF(12, 82)};
-    drawFlatDomino(p, floor, 0, 0, 0, false, PipLayouts[1], PipLayouts[5]);
-    drawFlatDomino(p, floor, 20, -4, 0, false, PipLayouts[6], PipLayouts[2]);
+    drawFlatDomino(p, v, 12, -26, 0, 10, false, 1, 5);
+    drawFlatDomino(p, v, 44, -40, 0, 10, false, 6, 2);
     p.end();
     return img;
 }
@@ -488,63 +478,69 @@ QImage drawWowCursor() {
     const QRgb yellow = qRgb(0xFF, 0xFF, 0x00);
     const QRgb shade = qRgb(0xB0, 0x90, 0x00);
 
+    // clang-format off
     const std::vector<std::string_view> arrow = {
-        "B",         //
-        "BB",        //
-        "BWB",       //
-        "BWWB",      //
-        "BWWWB",     //
-        "BWWWWB",    //
-        "BWWWWWB",   //
-        "BWWWWWWB",  //
-        "BWWWWWBBB", //
-        "BWWBWWB",   //
-        "BWB BWWB",  //
-        "BB  BWWB",  //
-        "B    BWWB", //
-        "     BWWB", //
-        "      BB",  //
+        "B",
+        "BB",
+        "BWB",
+        "BWWB",
+        "BWWWB",
+        "BWWWWB",
+        "BWWWWWB",
+        "BWWWWWWB",
+        "BWWWWWBBB",
+        "BWWBWWB",
+        "BWB BWWB",
+        "BB  BWWB",
+        "B    BWWB",
+        "     BWWB",
+        "      BB",
     };
+    // clang-format on
     stampArt(img, 2, 0, arrow, {{'B', Black}, {'W', White}});
 
+    // clang-format off
     const std::vector<std::string_view> w = {
-        "##......##", //
-        "##......##", //
-        "##......##", //
-        "##......##", //
-        "##......##", //
-        "##..##..##", //
-        "##..##..##", //
-        "##..##..##", //
-        "##.####.##", //
-        "##.####.##", //
-        "####..####", //
-        "####..####", //
-        ".##....##.", //
-        ".##....##.", //
+        "##......##",
+        "##......##",
+        "##......##",
+        "##......##",
+        "##......##",
+        "##..##..##",
+        "##..##..##",
+        "##..##..##",
+        "##.####.##",
+        "##.####.##",
+        "####..####",
+        "####..####",
+        ".##....##.",
+        ".##....##.",
     };
     const std::vector<std::string_view> o = {
-        "..####..", //
-        ".######.", //
-        "###..###", //
-        "##....##", //
-        "##....##", //
-        "##....##", //
-        "##....##", //
-        "##....##", //
-        "##....##", //
-        "##....##", //
-        "##....##", //
-        "###..###", //
-        ".######.", //
-        "..####..", //
+        "..####..",
+        ".######.",
+        "###..###",
+        "##....##",
+        "##....##",
+        "##....##",
+        "##....##",
+        "##....##",
+        "##....##",
+        "##....##",
+        "##....##",
+        "###..###",
+        ".######.",
+        "..####..",
     };
+    // clang-format on
     // Shadow first, one pixel down and right, then the letters over it.
     constexpr int top = 16;
     const std::array<std::pair<const std::vector<std::string_view>*, int>, 3> word = {
         {{&w, 0}, {&o, 11}, {&w, 20}}};
-    for (const auto& [glyph, x] : word) stampArt(img, x + 1, top + 1, *glyph, {{'#', shade}});
-    for (const auto& [glyph, x] : word) stampArt(img, x, top, *glyph, {{'#', yellow}});
+    for (const auto& [glyph, x] : word)
+        stampArt(img, x + 1, top + 1, *glyph, {{'#', shade}});
+    for (const auto& [glyph, x] : word)
+        stampArt(img, x, top, *glyph, {{'#', yellow}});
     return img;
 }
 

@@ -1,0 +1,137 @@
+#include "HelpDialog.h"
+
+#include "Fonts.h"
+#include "OuterFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace quorrel::ui {
+
+HelpDialog::HelpDialog(QWidget* owner, const char* name, const QString& caption,
+                       QSize outerTwips, CloseBox closeBox)
+    : QDialog(owner) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox == CloseBox::Yes)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    twips_ = Twips::of(owner ? owner : this);
+    frame_ = new OuterFrame(this, twips_.toPixels(outerTwips));
+    frame_->replace = [this] { place(); };
+}
+
+QSize HelpDialog::outerSize() const { return frame_->outerSize(); }
+
+QRect HelpDialog::pixels(QRect twips) const {
+    return {twips_.toPixels(twips.left(), twips.top()), twips_.toPixels(twips.size())};
+}
+
+QPushButton* HelpDialog::addButton(const char* name, const QString& caption, QRect twips) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setFont(arial(9.75));
+    button->setGeometry(pixels(twips));
+    return button;
+}
+
+QLabel* HelpDialog::addLabel(const char* name, const QString& text, const QFont& font,
+                             QPoint twips) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    label->setText(text);
+    label->move(twips_.toPixels(twips.x(), twips.y()));
+    label->adjustSize();
+    return label;
+}
+
+QLabel* HelpDialog::addBody(const char* name, const QString& text, QRect twips) {
+    auto* label = new QLabel(this);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(timesNewRoman(9.75));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    label->setGeometry(pixels(twips));
+    return label;
+}
+
+void HelpDialog::setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
+                             std::initializer_list<QWidget*> tabOrder) {
+    setKeyRoles(defaultButton, cancelButton, QList<QWidget*>(tabOrder));
+}
+
+void HelpDialog::setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
+                             const QList<QWidget*>& tabOrder) {
+    defaultButton->setDefault(true);
+    cancel_ = cancelButton;
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The window is not shown yet: this makes the default button the one that holds the
+    // focus when it is.
+    defaultButton->setFocus();
+}
+
+void HelpDialog::setPlacement(std::function<QPoint()> rule) {
+    placement_ = std::move(rule);
+    place();
+}
+
+void HelpDialog::place() {
+    if (placement_)
+        move(placement_());
+}
+
+// Works from the outer size the window is given rather than from frameGeometry(): the
+// frame is only known once a window manager has framed the window, and the window is
+// placed before it is shown.
+QPoint HelpDialog::centredFor(QSize outerTwips) const {
+    const QWidget* ref = parentWidget() ? parentWidget()->window() : this;
+    const QScreen* screen = ref->screen() ? ref->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->geometry();
+    const QSize outer = twips_.toPixels(outerTwips);
+    return {area.left() + (area.width() - outer.width()) / 2,
+            area.top() + (area.height() - outer.height()) / 2};
+}
+
+void HelpDialog::go(HelpPage page) {
+    target_ = page;
+    accept();
+}
+
+void HelpDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel_) {
+        cancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// A close request (the close box where there is one, or the window manager's Alt+F4
+// where there is none) does what the cancel button does, and the window is then gone.
+void HelpDialog::closeEvent(QCloseEvent* event) {
+    if (isVisible() && cancel_)
+        cancel_->click();
+    if (isVisible())
+        QDialog::closeEvent(event);
+    else
+        event->accept();
+}
+
+void retire(QPushButton* button) {
+    button->setDefault(false);
+    button->setAutoDefault(false);
+    button->setEnabled(false);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
+}
+
+} // namespace quorrel::ui
