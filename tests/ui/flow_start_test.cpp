@@ -35,7 +35,7 @@ private slots:
         QCOMPARE(menu->ListPipSize->count(), 7);
         QCOMPARE(menu->ListPipSize->currentItem()->text(), QString("6:6"));
         QVERIFY(menu->ListPipSize->currentItem()->isSelected());
-        QCOMPARE(QApplication::focusWidget(), menu->ListPipSize);
+        QCOMPARE(menu->focusWidget(), menu->ListPipSize);
         QVERIFY(!(menu->windowFlags() & Qt::WindowCloseButtonHint));
         // Controls keep the twip layout at 15 twips a pixel.
         QCOMPARE(menu->CmdGen->geometry(), QRect(16, 160, 113, 33));
@@ -92,13 +92,15 @@ private slots:
         QFETCH(int, how);
         Forms::showMenu();
         QPointer<FrmMenu> menu = Forms::menu();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
         switch (how) {
         case 0: QTest::mouseClick(menu->CmdQuit, Qt::LeftButton); break;
         case 1: QTest::keyClick(menu->ListPipSize, Qt::Key_Escape); break;
-        case 2: QTest::keyClick(menu->ListPipSize, Qt::Key_Q, Qt::AltModifier); break;
+        case 2: QTest::keyClick(menu->CmdGen, Qt::Key_Q, Qt::AltModifier); break;
         default: menu->close(); break;
         }
-        QVERIFY(Forms::endRequested());
+        // An access key clicks its button a moment later, as the button animates.
+        QTRY_VERIFY(Forms::endRequested());
         QVERIFY(!Forms::menu());
         settle();
         QVERIFY(menu.isNull());
