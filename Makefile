@@ -2,6 +2,7 @@
 #   make run     install what is missing, build, start the game
 #   make test    install what is missing, build, run every test
 #   make bench   build and run the benchmarks
+#   make package build the .deb
 BUILD ?= build
 CMAKE_ARGS ?=
 JOBS ?= $(shell nproc)
@@ -9,7 +10,7 @@ ifdef CI
 override CMAKE_ARGS += -DQUORREL_WERROR=ON
 endif
 
-.PHONY: all deps configure build test run bench assets clean
+.PHONY: all deps configure build test run bench assets package clean
 
 all: build
 
@@ -34,9 +35,14 @@ run: build
 bench: build
 	scripts/run-benchmarks $(BUILD)
 
-# Redraw the pictures in assets/ from scripts/draw-assets.
+# Redraw the pictures in assets/ and the icons in dist/ from scripts/draw-assets.
 assets: build
 	$(BUILD)/scripts/draw-assets/draw_assets assets
+	$(BUILD)/scripts/draw-assets/draw_assets --icons dist/icons
+
+# Build the .deb: $(BUILD)/quorrel_<version>_<arch>.deb
+package: build
+	cmake --build $(BUILD) --target package
 
 clean:
 	rm -rf $(BUILD)

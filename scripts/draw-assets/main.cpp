@@ -1,8 +1,10 @@
 // draw_assets: draws every picture Quorrel embeds and writes them into the given folder
 // (the repo's assets/). The pictures are generated rather than hand-edited so that the
 // pixel layouts the board relies on stay exact and can be redrawn at any time.
+// With --icons it draws the desktop icon's PNG sizes instead (into the repo's dist/icons/).
 //
 //   draw_assets <output-folder>
+//   draw_assets --icons <icons-folder>
 
 #include <QColor>
 #include <QDir>
@@ -545,6 +547,52 @@ QImage drawWowCursor() {
 }
 
 // ---------------------------------------------------------------------------
+// Desktop icon: the logo (face 30) redrawn from shapes rather than pixels, so that it is
+// sharp at every size a desktop asks for. dist/icons/org.quorrel.Quorrel.svg is the same
+// drawing with the same numbers: the logo's 32-unit grid, the Q moved to its middle.
+
+constexpr std::array<int, 8> IconSizes = {16, 22, 24, 32, 48, 64, 128, 256};
+
+QImage drawIcon(int size) {
+    QImage img(size, size, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(size / 32.0, size / 32.0);
+    // One unit of outline, but at least one pixel: thinner, small sizes would lose it.
+    const double outline = std::max(1.0, 32.0 / size);
+    const QColor blue(LogoBlue), light(LogoLight);
+    // Ring and tail are each a blue stroke with a narrower light one on top.
+    auto stroke = [&](QColor colour, double width) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+    };
+    const QPointF centre(15.5, 15.5);
+    const double ringRadius = 9.9, ringWidth = 8.8;
+    p.setBrush(Qt::NoBrush);
+    stroke(blue, ringWidth);
+    p.drawEllipse(centre, ringRadius, ringRadius);
+    stroke(light, ringWidth - 2 * outline);
+    p.drawEllipse(centre, ringRadius, ringRadius);
+
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(LogoMagenta));
+    for (int k = 0; k < 8; ++k) {
+        if (k == 1) continue; // under the tail
+        const double a = k * std::numbers::pi / 4;
+        p.drawEllipse(centre + 9.7 * QPointF(std::cos(a), std::sin(a)), 2.5, 2.5);
+    }
+
+    const QPointF tailFrom = centre + QPointF(4, 4), tailTo = centre + QPointF(13, 13);
+    const double tailWidth = 4.4;
+    stroke(blue, tailWidth);
+    p.drawLine(tailFrom, tailTo);
+    stroke(light, tailWidth - 2 * outline);
+    p.drawLine(tailFrom, tailTo);
+    p.end();
+    return img;
+}
+
+// ---------------------------------------------------------------------------
 // Saving with checks, so a broken drawing or a missing image plugin fails loudly.
 
 // 24-bit BMPs: the colour depth sits in the info header (offset 28, little endian).
@@ -588,11 +636,24 @@ struct Writer {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_assets <output-folder>\n");
+    const bool icons = argc == 3 && qstrcmp(argv[1], "--icons") == 0;
+    if (argc != 2 && !icons) {
+        std::fprintf(stderr, "usage: draw_assets <output-folder>\n"
+                             "       draw_assets --icons <icons-folder>\n");
         return 2;
     }
-    Writer out{QDir(QString::fromLocal8Bit(argv[1]))};
+    Writer out{QDir(QString::fromLocal8Bit(argv[argc - 1]))};
+
+    if (icons) {
+        for (int size : IconSizes) {
+            out.save(QStringLiteral("%1x%1/org.quorrel.Quorrel.png").arg(size), drawIcon(size),
+                     "PNG", QSize(size, size));
+        }
+        if (!out.ok) return 1;
+        std::printf("draw_assets: wrote %d icons to %s\n", out.written,
+                    qPrintable(out.dir.absolutePath()));
+        return 0;
+    }
 
     for (int i = 0; i <= 30; ++i) {
         out.save(QStringLiteral("face/%1.png").arg(i, 2, 10, QLatin1Char('0')), drawFace(i), "PNG",
