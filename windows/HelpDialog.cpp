@@ -12,21 +12,18 @@
 
 namespace quorrel::ui {
 
-HelpDialog::HelpDialog(QWidget* owner, const char* name, const QString& caption,
-                       QSize outerTwips, CloseBox closeBox)
+HelpDialog::HelpDialog(QWidget* owner, const char* name, const QString& caption, QSize outerTwips,
+                       CloseBox closeBox)
     : QDialog(owner) {
     setObjectName(name);
     setWindowTitle(caption);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox == CloseBox::Yes)
-        flags |= Qt::WindowCloseButtonHint;
+    if (closeBox == CloseBox::Yes) flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     twips_ = Twips::of(owner ? owner : this);
     frame_ = new OuterFrame(this, twips_.toPixels(outerTwips));
     frame_->replace = [this] { place(); };
 }
-
-QSize HelpDialog::outerSize() const { return frame_->outerSize(); }
 
 QRect HelpDialog::pixels(QRect twips) const {
     return {twips_.toPixels(twips.left(), twips.top()), twips_.toPixels(twips.size())};
@@ -65,11 +62,6 @@ QLabel* HelpDialog::addBody(const char* name, const QString& text, QRect twips) 
 }
 
 void HelpDialog::setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
-                             std::initializer_list<QWidget*> tabOrder) {
-    setKeyRoles(defaultButton, cancelButton, QList<QWidget*>(tabOrder));
-}
-
-void HelpDialog::setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
                              const QList<QWidget*>& tabOrder) {
     defaultButton->setDefault(true);
     cancel_ = cancelButton;
@@ -86,8 +78,7 @@ void HelpDialog::setPlacement(std::function<QPoint()> rule) {
 }
 
 void HelpDialog::place() {
-    if (placement_)
-        move(placement_());
+    if (placement_) move(placement_());
 }
 
 // Works from the outer size the window is given rather than from frameGeometry(): the
@@ -118,8 +109,7 @@ void HelpDialog::keyPressEvent(QKeyEvent* event) {
 // A close request (the close box where there is one, or the window manager's Alt+F4
 // where there is none) does what the cancel button does, and the window is then gone.
 void HelpDialog::closeEvent(QCloseEvent* event) {
-    if (isVisible() && cancel_)
-        cancel_->click();
+    if (isVisible() && cancel_) cancel_->click();
     if (isVisible())
         QDialog::closeEvent(event);
     else

@@ -4,10 +4,10 @@
 #include "Twips.h"
 
 #include <QDialog>
+#include <QList>
 #include <QRect>
 
 #include <functional>
-#include <initializer_list>
 
 class QLabel;
 class QPushButton;
@@ -28,13 +28,12 @@ public:
 
     // The window to open once this one has closed; none after Close.
     HelpPage target() const { return target_; }
-    QSize outerSize() const;
 
+protected:
     // Twips rectangle of the client area in pixels of this window's screen.
     QRect pixels(QRect twips) const;
     const Twips& twips() const { return twips_; }
 
-protected:
     QPushButton* addButton(const char* name, const QString& caption, QRect twips);
     // Auto-sized label at a twips position.
     QLabel* addLabel(const char* name, const QString& text, const QFont& font, QPoint twips);
@@ -42,8 +41,6 @@ protected:
     QLabel* addBody(const char* name, const QString& text, QRect twips);
 
     // Default button, cancel button and the tab order of the focusable controls.
-    void setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
-                     std::initializer_list<QWidget*> tabOrder);
     void setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
                      const QList<QWidget*>& tabOrder);
 

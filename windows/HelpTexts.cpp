@@ -11,16 +11,24 @@ const QString Paragraph = "\n\n";
 const QString Line = "\n";
 const QChar Quote = u'"';
 
-QString paragraphs(const QStringList& parts) { return parts.join(Paragraph); }
+QString paragraphs(const QStringList& parts) {
+    return parts.join(Paragraph);
+}
 
 // Tips close on a line of their own holding a dash.
-QString tipText(const QString& body) { return body + Line + "-"; }
+QString tipText(const QString& body) {
+    return body + Line + "-";
+}
 
-QString quoted(const QString& words) { return Quote + words + Quote; }
+QString quoted(const QString& words) {
+    return Quote + words + Quote;
+}
 
 // How often each digit occurs in the double-N set, with the blank a number printed on
 // its own gets in front of it.
-QString digitCount() { return " " + QString::number(quorrel::Module().HighDouble + 2); }
+QString digitCount() {
+    return " " + QString::number(quorrel::Module().HighDouble + 2);
+}
 } // namespace
 
 QString what() {
@@ -59,14 +67,14 @@ QString how() {
 QString tip(int n) {
     switch (n) {
     case 1:
-        return tipText("Go through the list of dominoes." + Line +
-                       paragraphs({
-                           "Look for any pair that occurs ONLY ONCE on the board.",
-                           "It can be in any of four directions.  And remember, " +
-                               QString("each digit appears") + digitCount() + " times on " +
-                               "this size grid.",
-                           "(I usually look for doubles first.)",
-                       }));
+        return tipText(
+            "Go through the list of dominoes." + Line +
+            paragraphs({
+                "Look for any pair that occurs ONLY ONCE on the board.",
+                "It can be in any of four directions.  And remember, " +
+                    QString("each digit appears") + digitCount() + " times on " + "this size grid.",
+                "(I usually look for doubles first.)",
+            }));
     case 2:
         return tipText(paragraphs({
             "Much can be learned by finding out what CAN'T be done.",
@@ -115,7 +123,8 @@ QString tip(int n) {
     case 7:
         return tipText(paragraphs({
             "This is no lowering of standards: in a situation like the one in the diagram, "
-            "a " + quoted("corner") +
+            "a " +
+                quoted("corner") +
                 ", even one in the middle of the board, with the same number twice on a "
                 "diagonal, you can put a wall in either of the marked places.",
             "Can you work out why?",
@@ -137,7 +146,8 @@ QString tip(int n) {
             "only one place with that pair (or with the 6:3, maybe).",
             "What other tips can you think of?",
         }));
-    default: return {};
+    default:
+        return {};
     }
 }
 

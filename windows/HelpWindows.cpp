@@ -1,11 +1,70 @@
 #include "HelpWindows.h"
 
+#include "FrmAuthorVop.h"
+#include "FrmDomMain.h"
+#include "FrmHow.h"
+#include "FrmTip.h"
+#include "FrmWhat.h"
+#include "TipTable.h"
+
+#include <QPointer>
+
+#include <memory>
+
 namespace quorrel::ui {
 
-void openWhat(QWidget*) {}
-void openReducedWhat(QWidget*) {}
-void openHow(QWidget*) {}
-void openTip(QWidget*, int) {}
-void openAbout(FrmDomMain*) {}
+namespace {
+std::unique_ptr<HelpDialog> create(QWidget* owner, HelpPage page) {
+    switch (page.kind) {
+    case HelpPage::What:
+        return std::make_unique<FrmWhat>(owner, FrmWhat::Form::Full);
+    case HelpPage::ReducedWhat:
+        return std::make_unique<FrmWhat>(owner, FrmWhat::Form::Reduced);
+    case HelpPage::How:
+        return std::make_unique<FrmHow>(owner);
+    case HelpPage::Tip:
+        if (page.tip >= 1 && page.tip <= TipCount) return std::make_unique<FrmTip>(owner, page.tip);
+        return nullptr;
+    case HelpPage::None:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Paging replaces the open window by its neighbour. The window asks for its neighbour and
+// closes; only then, with its modal loop finished, is it destroyed and the next one
+// opened. So there is one help window at a time, and walking the chain back and forth
+// does not stack one modal loop on another.
+void runChain(QWidget* owner, HelpPage page) {
+    while (page) {
+        std::unique_ptr<HelpDialog> window = create(owner, page);
+        if (!window) return;
+        QPointer<HelpDialog> alive = window.get();
+        window->exec();
+        if (!alive) {
+            // Destroyed with its owner while it was open: nothing left to page from.
+            (void)window.release();
+            return;
+        }
+        page = window->target();
+    }
+}
+} // namespace
+
+void openWhat(QWidget* owner) {
+    runChain(owner, {HelpPage::What});
+}
+void openReducedWhat(QWidget* owner) {
+    runChain(owner, {HelpPage::ReducedWhat});
+}
+void openHow(QWidget* owner) {
+    runChain(owner, {HelpPage::How});
+}
+void openTip(QWidget* owner, int tip) {
+    runChain(owner, HelpPage::tipNo(tip));
+}
+void openAbout(FrmDomMain* board) {
+    runAbout(board);
+}
 
 } // namespace quorrel::ui

@@ -1,0 +1,216 @@
+// The What window, its reduced form from the start window, and the How window.
+#include "BoardKit.h"
+#include "HelpKit.h"
+
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "HelpWindows.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quorrel;
+using namespace quorrel::helpkit;
+
+namespace {
+struct Owner : QWidget {
+    Owner() {
+        setGeometry(40, 40, 300, 200);
+        show();
+    }
+};
+
+std::function<void()> opener(QWidget* owner, const QString& form) {
+    return [owner, form] {
+        if (form == "What")
+            ui::openWhat(owner);
+        else if (form == "Reduced")
+            ui::openReducedWhat(owner);
+        else
+            ui::openHow(owner);
+    };
+}
+
+QStringList paragraphs(const QString& text) {
+    return text.split("\n\n");
+}
+} // namespace
+
+class HelpWhatHowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void window_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QStringList>("tabCycle");
+        QTest::newRow("What") << "What"
+                              << "FrmWhat"
+                              << "What's going on" << QSize(533, 326)
+                              << QStringList{"CmdHow", "CmdClose", "CmdHow"};
+        QTest::newRow("reduced What")
+            << "Reduced"
+            << "FrmWhat"
+            << "What's going on" << QSize(533, 326) << QStringList{"CmdClose", "CmdClose"};
+        QTest::newRow("How") << "How"
+                             << "FrmHow"
+                             << "How to use the program" << QSize(535, 481)
+                             << QStringList{"CmdTip1", "CmdClose", "CmdWhat", "CmdTip1"};
+    }
+    void window() {
+        QFETCH(QString, form);
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QSize, outer);
+        QFETCH(QStringList, tabCycle);
+        Owner owner;
+        inspect(opener(&owner, form), [&](QDialog* w) {
+            QCOMPARE(w->objectName(), name);
+            QCOMPARE(w->windowTitle(), caption);
+            const Qt::WindowFlags flags = w->windowFlags();
+            QVERIFY(flags & Qt::WindowTitleHint);
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QCOMPARE(w->frameGeometry(), centredOnScreen(w, outer));
+            QPushButton* first = button(w, tabCycle.front());
+            QVERIFY(first->isDefault());
+            QCOMPARE(focusCycle(w, int(tabCycle.size()) - 1), tabCycle);
+        });
+    }
+
+    // Twips at 15 a pixel; every control fully inside the client area, body text not cut off.
+    void controls_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("What LblWhat") << "What"
+                                      << "LblWhat" << QRect(8, 48, 513, 145);
+        QTest::newRow("What LblHow") << "What"
+                                     << "LblHow" << QRect(8, 216, 513, 41);
+        QTest::newRow("What CmdHow") << "What"
+                                     << "CmdHow" << QRect(232, 267, 81, 33);
+        QTest::newRow("What CmdClose") << "What"
+                                       << "CmdClose" << QRect(424, 267, 81, 33);
+        QTest::newRow("reduced LblWhat") << "Reduced"
+                                         << "LblWhat" << QRect(8, 48, 513, 145);
+        QTest::newRow("reduced CmdClose centred") << "Reduced"
+                                                  << "CmdClose" << QRect(226, 267, 81, 33);
+        QTest::newRow("How LblHow") << "How"
+                                    << "LblHow" << QRect(16, 40, 505, 369);
+        QTest::newRow("How CmdWhat") << "How"
+                                     << "CmdWhat" << QRect(24, 424, 97, 33);
+        QTest::newRow("How CmdTip1") << "How"
+                                     << "CmdTip1" << QRect(227, 424, 81, 33);
+        QTest::newRow("How CmdClose") << "How"
+                                      << "CmdClose" << QRect(440, 424, 81, 33);
+    }
+    void controls() {
+        QFETCH(QString, form);
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        Owner owner;
+        inspect(opener(&owner, form), [&](QDialog* w) {
+            auto* widget = w->findChild<QWidget*>(control);
+            QVERIFY(widget && widget->isVisible());
+            QCOMPARE(widget->geometry(), geometry);
+            QVERIFY(w->rect().contains(widget->geometry()));
+            if (auto* b = qobject_cast<QPushButton*>(widget)) {
+                QCOMPARE(b->font().family(), QString("Arial"));
+                QCOMPARE(b->font().pointSizeF(), 9.75);
+            }
+            if (auto* label = qobject_cast<QLabel*>(widget)) {
+                QVERIFY(label->wordWrap());
+                QVERIFY(!label->autoFillBackground());
+                QCOMPARE(label->font().family(), QString("Times New Roman"));
+                QCOMPARE(label->font().pointSizeF(), 9.75);
+                QVERIFY(label->alignment() & Qt::AlignTop);
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), "text cut off");
+            }
+        });
+    }
+
+    void heading_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QPoint>("at");
+        QTest::newRow("What") << "What" << QPoint(158, 24);
+        QTest::newRow("How") << "How" << QPoint(164, 16);
+    }
+    void heading() {
+        QFETCH(QString, form);
+        QFETCH(QPoint, at);
+        Owner owner;
+        inspect(opener(&owner, form), [&](QDialog* w) {
+            auto* heading = w->findChild<QLabel*>("Label2");
+            QVERIFY(heading);
+            QCOMPARE(heading->text(), QString("Welcome to Quorrel"));
+            QCOMPARE(heading->pos(), at);
+            QCOMPARE(heading->size(), heading->sizeHint());
+            QCOMPARE(heading->font().family(), QString("Times New Roman"));
+            QCOMPARE(heading->font().pointSizeF(), 12.0);
+            QVERIFY(heading->font().bold());
+            QVERIFY(!heading->autoFillBackground());
+        });
+    }
+
+    void texts() {
+        Owner owner;
+        inspect(opener(&owner, "What"), [](QDialog* w) {
+            const QString what = w->findChild<QLabel*>("LblWhat")->text();
+            QCOMPARE(paragraphs(what).size(), 3);
+            QVERIFY(what.contains("LOGIC"));
+            QVERIFY(!what.endsWith('\n'));
+            const QString closing = w->findChild<QLabel*>("LblHow")->text();
+            QVERIFY(closing.startsWith("  ") && !closing.startsWith("   "));
+            QVERIFY(!closing.contains('\n'));
+        });
+        inspect(opener(&owner, "How"), [](QDialog* w) {
+            const QString how = w->findChild<QLabel*>("LblHow")->text();
+            const QStringList parts = paragraphs(how);
+            QCOMPARE(parts.size(), 7);
+            QVERIFY(parts[0].contains("(or right-click?)"));
+            QVERIFY(parts[2].contains("3:4"));
+            QVERIFY(!how.endsWith('\n') && !how.contains("\n\n\n"));
+        });
+    }
+
+    void cleanup() { boardkit::reset(); }
+
+    // The start window's "Huh ... ?" opens the reduced form, which hides its way to the
+    // How window; the board's menu later opens the full form again.
+    void reducedFormIsNotKept() {
+        ui::Forms::showMenu();
+        ui::FrmMenu* menu = ui::Forms::menu();
+        QVERIFY(menu);
+        inspect([menu] { menu->MnuHuh->trigger(); },
+                [menu](QDialog* w) {
+                    QCOMPARE(w->parentWidget(), menu);
+                    QPushButton* how = button(w, "CmdHow");
+                    QVERIFY(!how->isVisible());
+                    QVERIFY(!how->isEnabled());
+                    QVERIFY(!w->findChild<QLabel*>("LblHow")->isVisible());
+                    QVERIFY(button(w, "CmdClose")->isDefault());
+                    QCOMPARE(QApplication::focusWidget(), button(w, "CmdClose"));
+                    // A hidden button takes no clicks either.
+                    QTest::mouseClick(how, Qt::LeftButton);
+                    QVERIFY(w->isVisible());
+                });
+        QCOMPARE(ui::Forms::menu(), menu);
+        QVERIFY(menu->isVisible());
+
+        ui::FrmDomMain* board = boardkit::openBoard(3);
+        inspect([board] { board->MnuWhat->trigger(); },
+                [](QDialog* w) {
+                    QVERIFY(button(w, "CmdHow")->isVisible());
+                    QVERIFY(w->findChild<QLabel*>("LblHow")->isVisible());
+                    QCOMPARE(button(w, "CmdClose")->x(), 424);
+                });
+    }
+};
+
+QTEST_MAIN(HelpWhatHowTest)
+#include "help_what_how_test.moc"

@@ -1,0 +1,77 @@
+#include "FrmAuthorVop.h"
+
+#include "Fonts.h"
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+
+namespace quorrel::ui {
+
+namespace {
+constexpr QSize Outer{3780, 2070};
+const QColor Teal(0, 192, 192);
+constexpr QPoint CursorHotSpot{2, 0};
+
+QSize clientOf(const QMainWindow* board) {
+    const QWidget* client = board->centralWidget() ? board->centralWidget() : board;
+    return client->size();
+}
+} // namespace
+
+FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
+    : HelpDialog(board, "FrmAuthorVop", "About", Outer, CloseBox::No) {
+    setFont(arial(9.75));
+    QPalette teal = palette();
+    teal.setColor(QPalette::Window, Teal);
+    setPalette(teal);
+    setAutoFillBackground(true);
+    setCursor(QCursor(QPixmap(":/about/wow-cursor.png"), CursorHotSpot.x(), CursorHotSpot.y()));
+
+    const QFont bold = arial(9.75, true);
+    Label1 = addLabel("Label1", "Written by", bold, {375, 240});
+    Label4 = addLabel("Label4", "the Quorrel team", bold, {1530, 240});
+    Label2 = addLabel("Label2", "Feb 2001", bold, {1403, 600});
+    Label2->setToolTip("today is the 20th");
+    LblVer = addLabel("LblVer", "Version 2.0", bold, {1313, 960});
+    LblVer->setToolTip("email me if you find bugs");
+
+    const auto image = [this](const char* name, const char* resource, QPoint at, const char* tip) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setPixmap(QPixmap(resource));
+        label->move(twips().toPixels(at.x(), at.y()));
+        label->adjustSize();
+        label->setToolTip(tip);
+        return label;
+    };
+    Image2 = image("Image2", ":/about/two-two.bmp", {593, 600}, "two:two");
+    Image1 = image("Image1", ":/about/one-four.bmp", {2633, 600}, "one:four");
+
+    CmdOK = addButton("CmdOK", "OK", {1336, 1440, 855, 375});
+    CmdOK->setToolTip("click me to continue");
+    CmdOK->setCursor(Qt::ArrowCursor);
+    connect(CmdOK, &QPushButton::clicked, this, [this] { reject(); });
+    setKeyRoles(CmdOK, CmdOK, {CmdOK});
+
+    QPointer<QMainWindow> over = board;
+    setPlacement([over, this] {
+        return over ? placementOver(over->frameGeometry(), clientOf(over)) : pos();
+    });
+}
+
+QPoint FrmAuthorVop::placementOver(QRect boardFrame, QSize boardClient) {
+    const double nonClientHeight = boardFrame.height() - boardClient.height();
+    const int frameWidth = boardFrame.width() - boardClient.width();
+    return {boardFrame.left() + frameWidth, roundHalfEven(boardFrame.top() + nonClientHeight / 2)};
+}
+
+void runAbout(QMainWindow* board) {
+    if (!board) return;
+    QPointer<FrmAuthorVop> about = new FrmAuthorVop(board);
+    about->exec();
+    delete about.data();
+}
+
+} // namespace quorrel::ui

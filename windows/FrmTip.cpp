@@ -1,0 +1,58 @@
+#include "FrmTip.h"
+
+#include "Fonts.h"
+#include "HelpTexts.h"
+#include "Tip7Diagram.h"
+#include "TipTable.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace quorrel::ui {
+
+FrmTip::FrmTip(QWidget* owner, int tip)
+    : HelpDialog(owner, tipRow(tip).window, tipRow(tip).caption,
+                 {tipRow(tip).outerWidth, TipLayout::OuterHeight}, CloseBox::Yes),
+      tip_(tip) {
+    const TipRow& row = tipRow(tip);
+
+    Label1 = addLabel("Label1", row.heading, timesNewRoman(12, true), {0, TipLayout::HeadingTop});
+    // Centred over the text column once it knows its width.
+    const double headingTwips = twips().fromPixelsX(Label1->width());
+    Label1->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2), Label1->y());
+
+    LblTip = addBody("LblTip", HelpTexts::tip(tip), TipLayout::Body);
+
+    back = addButton(row.backName, row.backCaption, TipLayout::BackButton);
+    next = addButton(row.nextName, "Next &Tip", TipLayout::NextButton);
+    CmdClose = addButton("CmdClose", "&Close", TipLayout::CloseButton);
+    connect(back, &QPushButton::clicked, this, [this, to = row.back] { go(to); });
+    connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });
+    if (row.next)
+        connect(next, &QPushButton::clicked, this, [this, to = row.next] { go(to); });
+    else
+        retire(next);
+
+    QList<QWidget*> order;
+    for (TipButton b : row.tabOrder)
+        order.append(button(b));
+    setKeyRoles(button(row.defaultButton), button(row.cancelButton), order);
+
+    if (row.cornerDiagram) addTip7Diagram(this, twips());
+
+    setPlacement([this] { return centredFor(TipLayout::Placement); });
+}
+
+QPushButton* FrmTip::button(TipButton role) const {
+    switch (role) {
+    case TipButton::Back:
+        return back;
+    case TipButton::Next:
+        return next;
+    case TipButton::Close:
+        return CmdClose;
+    }
+    return CmdClose;
+}
+
+} // namespace quorrel::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "HelpDialog.h"
+
+namespace quorrel::ui {
+
+enum class TipButton;
+
+// One of the nine tip windows, FrmTip01 to FrmTip09, built from its row of the tip table.
+class FrmTip : public HelpDialog {
+public:
+    FrmTip(QWidget* owner, int tip);
+
+    int tip() const { return tip_; }
+
+    QLabel* Label1 = nullptr;
+    QLabel* LblTip = nullptr;
+    QPushButton* back = nullptr; // CmdHow in Tip 1, CmdBack in the others
+    QPushButton* next = nullptr; // CmdTip2 .. CmdTip10, hidden in Tip 9
+    QPushButton* CmdClose = nullptr;
+
+private:
+    QPushButton* button(TipButton role) const;
+
+    int tip_;
+};
+
+} // namespace quorrel::ui

@@ -1,0 +1,114 @@
+#include "Tip7Diagram.h"
+
+#include "Fonts.h"
+#include "Pictures.h"
+#include "Twips.h"
+
+#include <QFrame>
+#include <QLabel>
+
+#include <array>
+
+namespace quorrel::ui {
+
+namespace {
+// A block of four squares with its six bars. Squares go TL, TR, BL, BR; vertical bars
+// TL-TR, BL-BR, right of BR; horizontal bars TL-BL, TR-BR, below BR. The numbers are the
+// indices of the window's own square and bar controls.
+struct Block {
+    QPoint topLeft;
+    std::array<int, 4> digits;
+    std::array<int, 4> squares;
+    std::array<int, 3> vbars;
+    std::array<int, 3> hbars;
+    std::array<int, 3> vcolours;
+    std::array<int, 3> hcolours;
+};
+
+constexpr std::array<int, 3> Closed{Silver, Silver, Black};
+constexpr std::array<int, 3> Free{Blue, Silver, Black};
+
+constexpr std::array<Block, 4> Blocks{{
+    {{4800, 840}, {3, 5, 6, 3}, {9, 15, 18, 0}, {1, 0, 2}, {0, 1, 2}, Closed, Closed},
+    {{6720, 840}, {0, 2, 2, 5}, {3, 2, 1, 4}, {4, 3, 5}, {3, 4, 5}, Closed, Closed},
+    {{4800, 2760}, {3, 5, 6, 3}, {7, 6, 5, 8}, {7, 6, 8}, {6, 7, 8}, Free, Free},
+    {{6720, 2760}, {0, 2, 2, 5}, {12, 11, 10, 13}, {10, 9, 11}, {9, 10, 11}, Free, Free},
+}};
+
+// Offsets within a block, in twips: squares at a pitch of 570, bars 90 thick.
+constexpr int Square = 480;
+constexpr int Bar = 90;
+constexpr std::array<QPoint, 4> SquareAt{{{0, 0}, {570, 0}, {0, 570}, {570, 570}}};
+constexpr std::array<QPoint, 3> VBarAt{{{480, 0}, {480, 570}, {1050, 570}}};
+constexpr std::array<QPoint, 3> HBarAt{{{0, 480}, {570, 480}, {570, 1050}}};
+
+constexpr int LineX = 4560;
+constexpr int LineTop = 480;
+constexpr int LineBottom = 3120;
+constexpr int CaptionWidth = 2895;
+
+void inert(QWidget* w) {
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->setAcceptDrops(false);
+    w->setFocusPolicy(Qt::NoFocus);
+}
+
+QRect rect(const Twips& t, QPoint at, QSize size) {
+    return {t.toPixels(at.x(), at.y()), t.toPixels(size)};
+}
+
+void picture(QWidget* window, const Twips& t, const QString& name, const QPixmap& pixmap, QPoint at,
+             QSize size) {
+    auto* image = new QLabel(window);
+    image->setObjectName(name);
+    image->setPixmap(pixmap);
+    image->setScaledContents(true);
+    image->setGeometry(rect(t, at, size));
+    inert(image);
+}
+
+void caption(QWidget* window, const Twips& t, const char* name, const QString& text, QPoint at) {
+    auto* label = new QLabel(window);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(timesNewRoman(9.75));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setText(text);
+    const int width = t.toPixelsX(CaptionWidth);
+    label->setGeometry(
+        QRect(t.toPixels(at.x(), at.y()), QSize(width, label->heightForWidth(width))));
+    inert(label);
+}
+} // namespace
+
+void addTip7Diagram(QWidget* window, const Twips& t) {
+    auto* line = new QFrame(window);
+    line->setObjectName("Line1");
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setLineWidth(1);
+    line->setGeometry(t.toPixelsX(LineX), t.toPixelsY(LineTop), 1,
+                      t.toPixelsY(LineBottom) - t.toPixelsY(LineTop) + 1);
+    inert(line);
+
+    caption(window, t, "Label2",
+            "Example : In either of these cases, (notice the digonal in each case) ...",
+            {5040, 120});
+    caption(window, t, "Label3", "... you can freely mark either one of the blue bars as a wall.",
+            {4920, 2160});
+
+    for (const Block& b : Blocks) {
+        for (std::size_t i = 0; i < 4; ++i)
+            picture(window, t, QString("Face%1").arg(b.squares[i]), Face(digitFace(b.digits[i])),
+                    b.topLeft + SquareAt[i], {Square, Square});
+        for (std::size_t i = 0; i < 3; ++i) {
+            picture(window, t, QString("ImgVBar%1").arg(b.vbars[i]), ImgBarColor(b.vcolours[i]),
+                    b.topLeft + VBarAt[i], {Bar, Square});
+            picture(window, t, QString("ImgHBar%1").arg(b.hbars[i]), ImgBarColor(b.hcolours[i]),
+                    b.topLeft + HBarAt[i], {Square, Bar});
+        }
+    }
+}
+
+} // namespace quorrel::ui
