@@ -4,11 +4,9 @@
 #include "OuterFrame.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 namespace quorrel::ui {
 
@@ -86,11 +84,7 @@ void HelpDialog::place() {
 // placed before it is shown.
 QPoint HelpDialog::centredFor(QSize outerTwips) const {
     const QWidget* ref = parentWidget() ? parentWidget()->window() : this;
-    const QScreen* screen = ref->screen() ? ref->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    const QSize outer = twips_.toPixels(outerTwips);
-    return {area.left() + (area.width() - outer.width()) / 2,
-            area.top() + (area.height() - outer.height()) / 2};
+    return centredPosition(ref, twips_.toPixels(outerTwips));
 }
 
 void HelpDialog::go(HelpPage page) {

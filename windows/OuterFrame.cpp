@@ -1,6 +1,7 @@
 #include "OuterFrame.h"
 
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace quorrel::ui {
@@ -40,8 +41,19 @@ void OuterFrame::refresh() {
     if (!window_->isVisible())
         return;
     const QMargins now = frameOf(window_);
-    if (now == frame_)
+    // Under a window manager a window is shown before it is framed, so a window that
+    // reads no frame yet keeps the frame its predecessors were given.
+    if (now.isNull() && !frame_.isNull())
         return;
+    // A position set before the window was framed may have been taken for the inside of
+    // the frame, so the first real frame always puts the window where it belongs.
+    const bool firstFrame = !framed_ && !now.isNull();
+    framed_ = framed_ || firstFrame;
+    if (now == frame_) {
+        if (firstFrame && replace)
+            replace();
+        return;
+    }
     frame_ = now;
     seenFrame = now;
     apply();
@@ -55,6 +67,12 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {
         case QEvent::Show:
+            // Some window managers frame a window without moving it, which Qt does not
+            // report; look again once they have had time to do so.
+            for (int ms : {50, 200, 600})
+                QTimer::singleShot(ms, this, [this] { refresh(); });
+            refresh();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::PlatformSurface: refresh(); break;

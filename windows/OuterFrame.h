@@ -16,6 +16,8 @@ namespace quorrel::ui {
 // when the real frame turns up; `relayout` then places the controls for the new client
 // size and `replace` puts the window back where its placement rule wants it.
 class OuterFrame : public QObject {
+    Q_OBJECT
+
 public:
     OuterFrame(QWidget* window, QSize outerPixels);
 
@@ -41,6 +43,7 @@ private:
     QWidget* window_;
     QSize outer_;
     QMargins frame_;
+    bool framed_ = false;
 };
 
 } // namespace quorrel::ui

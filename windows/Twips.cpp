@@ -1,5 +1,7 @@
 #include "Twips.h"
 
+#include "OuterFrame.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -23,12 +25,17 @@ int roundHalfEven(double value) { return int(std::nearbyint(value)); }
 int Twips::toPixelsX(double twips) const { return roundHalfEven(twips / perPixelX); }
 int Twips::toPixelsY(double twips) const { return roundHalfEven(twips / perPixelY); }
 
-void CenterForm(QWidget* window) {
+QPoint centredPosition(const QWidget* window, QSize outer) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QRect area = screen->geometry();
-    const QSize outer = window->frameGeometry().size();
-    window->move(area.left() + (area.width() - outer.width()) / 2,
-                 area.top() + (area.height() - outer.height()) / 2);
+    return {area.left() + (area.width() - outer.width()) / 2,
+            area.top() + (area.height() - outer.height()) / 2};
+}
+
+void CenterForm(QWidget* window) {
+    const auto* frame = window->findChild<OuterFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    const QSize outer = frame ? frame->outerSize() : window->frameGeometry().size();
+    window->move(centredPosition(window, outer));
 }
 
 } // namespace quorrel::ui

@@ -29,6 +29,10 @@ struct Twips {
 int roundHalfEven(double value);
 
 // Centres a window on its screen from its outer (frame) size at the moment of the call.
+// A window kept by an OuterFrame is centred from the outer size it is given, since its
+// frame may not be known yet.
 void CenterForm(QWidget* window);
+// Where the top-left corner of a window with this outer size goes to be centred.
+QPoint centredPosition(const QWidget* window, QSize outerPixels);
 
 } // namespace quorrel::ui

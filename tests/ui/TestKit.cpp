@@ -14,14 +14,31 @@ void settle() {
     }
 }
 
+namespace {
+// Polls waiting for a modal window; reset with the forms so none outlives its test.
+QObject* pollers = nullptr;
+QObject* pollerParent() {
+    if (!pollers)
+        pollers = new QObject(QCoreApplication::instance());
+    return pollers;
+}
+} // namespace
+
 void resetForms() {
+    delete pollers;
+    pollers = nullptr;
     ui::Forms::destroyAll();
     settle();
     ui::Forms::resetEndRequest();
+    // Ending the program outside a running event loop leaves Qt's quit flag set, and every
+    // later modal loop would return at once. Running the application loop clears it.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QCoreApplication::exec();
 }
 
 void onNextModal(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(pollerParent());
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();

@@ -1,0 +1,77 @@
+// Peak memory of the game against that of an empty Qt Widgets window, in one binary so
+// both start from the same libraries. `memory_probe empty` shows a bare window;
+// `memory_probe game` opens the start window, creates a 9:9 puzzle and plays on it.
+// Each prints its peak resident set in KiB.
+#include "Bar.h"
+#include "DominoMime.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "ModQuorrel.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void playSomeMoves() {
+    ModQuorrel& m = Module();
+    FrmDomMain* board = Forms::board();
+    for (Int v = 0; v < m.NumVBars(); ++v) {
+        if (m.VBarState[v] != BarOpen || !m.InPile[m.VBarDomino[v]])
+            continue;
+        std::unique_ptr<QMimeData> data(dominoMimeData(m.VBarDomino[v]));
+        QDropEvent dropped(QPointF(3, 20), Qt::MoveAction, data.get(), Qt::LeftButton,
+                           Qt::NoModifier);
+        QCoreApplication::sendEvent(board->ImgVBar[v], &dropped);
+        QCoreApplication::processEvents();
+        if (m.DominoesLeft < 10)
+            break;
+    }
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const bool game = argc > 1 && std::strcmp(argv[1], "game") == 0;
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (game) {
+        Forms::showMenu();
+        QCoreApplication::processEvents();
+        Forms::menu()->ListPipSize->setCurrentRow(MaxHighDouble - MinHighDouble);
+        Forms::menu()->CmdGen->click();
+        QCoreApplication::processEvents();
+        playSomeMoves();
+        Forms::board()->repaint();
+        QCoreApplication::processEvents();
+        Forms::destroyAll();
+    } else {
+        QWidget window;
+        window.resize(444, 258);
+        window.show();
+        QCoreApplication::processEvents();
+        window.repaint();
+        QCoreApplication::processEvents();
+    }
+    std::printf("%ld\n", peakKiB());
+    return 0;
+}

@@ -1,0 +1,134 @@
+// Timings of the windows: Create Puzzle to a board ready for play, and a drop with its
+// repaint. Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default).
+#include "Bar.h"
+#include "DominoMime.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "ModQuorrel.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+
+void flushPaint() { QCoreApplication::processEvents(); }
+
+void closeEverything() {
+    Forms::destroyAll();
+    QCoreApplication::processEvents();
+    Forms::resetEndRequest();
+}
+
+void BM_CreatePuzzleToReadyBoard(benchmark::State& state) {
+    const int highDouble = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Forms::showMenu();
+        FrmMenu* menu = Forms::menu();
+        menu->ListPipSize->setCurrentRow(highDouble - MinHighDouble);
+        flushPaint();
+        state.ResumeTiming();
+
+        menu->CmdGen->click();
+        benchmark::DoNotOptimize(Forms::board());
+
+        state.PauseTiming();
+        closeEverything();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreatePuzzleToReadyBoard)->Arg(3)->Arg(6)->Arg(9)->Unit(benchmark::kMillisecond);
+
+// Create Puzzle until the new board's first frame has been painted.
+void BM_CreatePuzzleToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Forms::showMenu();
+        FrmMenu* menu = Forms::menu();
+        menu->ListPipSize->setCurrentRow(MaxHighDouble - MinHighDouble);
+        flushPaint();
+        state.ResumeTiming();
+
+        menu->CmdGen->click();
+        Forms::board()->repaint();
+
+        state.PauseTiming();
+        closeEverything();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreatePuzzleToFirstFrame)->Unit(benchmark::kMillisecond);
+
+void drop(QWidget* target, Int domino) {
+    std::unique_ptr<QMimeData> data(dominoMimeData(domino));
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &enter);
+    QDropEvent dropped(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &dropped);
+}
+
+void click(QWidget* target) {
+    const QPointF at(target->width() / 2.0, target->height() / 2.0);
+    const QPointF global = target->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &release);
+}
+
+// One domino dropped on its bar and painted, then taken back and painted: two moves.
+void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
+    FrmDomMain::setRandomSourceForTests([] { return 0.0; });
+    Module().FillDominoTables(MaxHighDouble);
+    Forms::showBoard();
+    FrmDomMain* board = Forms::board();
+    flushPaint();
+
+    ModQuorrel& m = Module();
+    Int bar = -1;
+    for (Int v = 0; v < m.NumVBars() && bar < 0; ++v)
+        if (m.VBarState[v] == BarOpen)
+            bar = v;
+    const Int domino = m.VBarDomino[bar];
+    for (auto _ : state) {
+        drop(board->ImgVBar[bar], domino);
+        flushPaint();
+        click(board->ImgVBar[bar]);
+        flushPaint();
+    }
+    if (m.VBarState[bar] != BarOpen)
+        state.SkipWithError("the drop or the take-back did not happen");
+    state.SetItemsProcessed(state.iterations() * 2);
+    closeEverything();
+    FrmDomMain::setRandomSourceForTests({});
+}
+BENCHMARK(BM_DropAndTakeBackWithRepaint)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    closeEverything();
+    return 0;
+}

@@ -1,0 +1,211 @@
+#include "FrmDomMain.h"
+
+#include "Bar.h"
+#include "BoardGeometry.h"
+#include "Fonts.h"
+#include "Forms.h"
+#include "HelpWindows.h"
+#include "OuterFrame.h"
+#include "PileLabel.h"
+#include "Square.h"
+#include "Twips.h"
+
+#include "ModQuorrel.h"
+#include "RandomSource.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace quorrel::ui {
+
+namespace G = BoardGeometry;
+
+namespace {
+constexpr int EraseAfterMs = 8000;
+
+constexpr const char* TipCaptions[9] = {
+    "&1 Look for one-of-a-kinds",
+    "&2 Build Walls",
+    "&3 One, surrounded by one kind",
+    "&4 Two, surrounded by two kinds",
+    "&5 Even amount of squares",
+    "&6 Multiple solutions are OK",
+    "&7 Cut corners",
+    "&8 Think ahead",
+    "&9 Recheck the board",
+};
+
+std::function<double()>& injectedRandom() {
+    static std::function<double()> random;
+    return random;
+}
+
+QPushButton* button(const char* caption, const char* name, QSize twips, const Twips& t,
+                    QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    b->resize(t.toPixels(twips));
+    return b;
+}
+} // namespace
+
+void FrmDomMain::setRandomSourceForTests(std::function<double()> random) {
+    injectedRandom() = std::move(random);
+}
+
+FrmDomMain::FrmDomMain() : Unloadable(this) {
+    setObjectName("FrmDomMain");
+    setWindowTitle("Quorrel");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFont(arial(9.75));
+    const Twips t = Twips::of(this);
+
+    // Menus keep the platform's menu font rather than the window's.
+    QMenuBar* bar = menuBar();
+    bar->setFont(QApplication::font(bar));
+    MnuHelp = bar->addMenu("&Help");
+    MnuHelp->setObjectName("MnuHelp");
+    MnuWhat = entry(MnuHelp, "&What's Going On !?", "MnuWhat", [this] { openWhat(this); });
+    MnuHow = entry(MnuHelp, "How do I &play ?", "MnuHow", [this] { openHow(this); });
+    MnuTips = MnuHelp->addMenu("&Tips for solving");
+    MnuTips->setObjectName("MnuTips");
+    for (int n = 1; n <= 9; ++n)
+        Tips[n - 1] = entry(MnuTips, TipCaptions[n - 1], qPrintable(QString("Tip%1").arg(n)),
+                            [this, n] { openTip(this, n); });
+    // Plain entries of the bar itself: a click on them acts.
+    MnuHints = entry(bar, "Hints", "MnuHints", [this] { hints(); });
+    MnuAbout = entry(bar, "&About", "MnuAbout", [this] { openAbout(this); });
+
+    client = new QWidget(this);
+    client->setObjectName("client");
+    setCentralWidget(client);
+
+    // CmdHidden is the default button and first in the tab order, so it takes the focus and
+    // Enter does nothing; it stands outside the client area and is never seen.
+    CmdHidden = button("hidden", "CmdHidden", G::HiddenButtonTwips, t, client);
+    CmdHidden->setDefault(true);
+    CmdNew = button("&New Puzzle", "CmdNew", G::ButtonTwips, t, client);
+    CmdExit = button("E&xit", "CmdExit", G::ButtonTwips, t, client);
+    // Enter presses a visible button once the player has tabbed to it.
+    CmdNew->setAutoDefault(true);
+    CmdExit->setAutoDefault(true);
+    setTabOrder(CmdHidden, CmdNew);
+    setTabOrder(CmdNew, CmdExit);
+    connect(CmdNew, &QPushButton::clicked, this, [this] { newPuzzle(); });
+    connect(CmdExit, &QPushButton::clicked, this, [this] { exitProgram(); });
+    // Exit is the cancel button.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, CmdExit, &QPushButton::click);
+
+    TmrEraseCircles = new QTimer(this);
+    TmrEraseCircles->setObjectName("TmrEraseCircles");
+    TmrEraseCircles->setSingleShot(true);
+    // A coarse timer could stretch the eight seconds by up to 5%.
+    TmrEraseCircles->setTimerType(Qt::PreciseTimer);
+    TmrEraseCircles->setInterval(EraseAfterMs);
+    connect(TmrEraseCircles, &QTimer::timeout, this, [this] { eraseCircles(); });
+
+    // First elements of the control arrays; the load step places them and adds the rest.
+    BoardInput& input = *this;
+    PicGrid.push_back(new Square(client, input, 0));
+    ImgVBar.push_back(new Bar(client, input, Family::Vertical, 0));
+    ImgHBar.push_back(new Bar(client, input, Family::Horizontal, 0));
+    LblDomPile.push_back(new PileLabel(client, input, 0));
+    PicGrid[0]->hide();
+    ImgVBar[0]->hide();
+    ImgHBar[0]->hide();
+    LblDomPile[0]->hide();
+
+    frame_ = new OuterFrame(this, t.toPixels(G::DesignTwips));
+    // The real frame only shows up after the window is on the screen: lay out again for the
+    // client size it leaves, and centre again.
+    frame_->relayout = [this] { placeButtons(); };
+    frame_->replace = [this] { CenterForm(this); };
+}
+
+// Runs to its end without handing control back, so no input reaches a half-built board.
+void FrmDomMain::load() {
+    ModQuorrel& m = Module();
+    m.ComputeSizes();
+    const Twips t = Twips::of(this);
+    CircleCentre = G::circleCentre(t.perPixelX);
+    frame_->setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
+    placeButtons();
+    show();
+    CenterForm(this);
+    CmdHidden->setFocus();
+
+    ClockRandom clock; // seeded from the clock here, just before the puzzle is built
+    const std::function<double()> random =
+        injectedRandom() ? injectedRandom() : std::function<double()>([&clock] { return clock(); });
+    // The player watches the generator put the logo into the squares.
+    BuildPuzzle(random);
+    makeReadyForPlay();
+}
+
+QSize FrmDomMain::clientSize() {
+    // The main window's layout puts the client below the menu bar; have it do so now,
+    // since a hidden window only lays out when it is shown.
+    if (QLayout* l = layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    return client->size();
+}
+
+void FrmDomMain::placeButtons() {
+    const QSize inner = clientSize();
+    CmdExit->move(G::exitButton(inner, CmdExit->size()));
+    CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size()));
+    const Twips t = Twips::of(this);
+    CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(frame_->outerSize().width()))));
+}
+
+// Menu entries open modal windows over the board, so they run under a guard as well.
+QAction* FrmDomMain::entry(QWidget* menu, const char* caption, const char* name,
+                           std::function<void()> action) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    connect(a, &QAction::triggered, this, [this, action = std::move(action)] {
+        Busy busy(*this);
+        action();
+    });
+    return a;
+}
+
+void FrmDomMain::newPuzzle() {
+    Busy busy(*this);
+    Forms::showMenu();
+    Forms::unloadBoard();
+}
+
+void FrmDomMain::exitProgram() {
+    Busy busy(*this);
+    Forms::endProgram();
+}
+
+void FrmDomMain::hints() {
+    QMessageBox box(QMessageBox::NoIcon, "Hints", "Maybe in version 3...", QMessageBox::Ok, this);
+    box.exec();
+}
+
+// There is no close box, but a window manager may still ask the board to close: that is Exit.
+void FrmDomMain::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (!isUnloaded()) CmdExit->click();
+}
+
+// An unloaded board's rings are never erased.
+void FrmDomMain::hideEvent(QHideEvent* event) {
+    if (isUnloaded()) TmrEraseCircles->stop();
+    QMainWindow::hideEvent(event);
+}
+
+} // namespace quorrel::ui

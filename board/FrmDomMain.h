@@ -1,0 +1,105 @@
+#pragma once
+
+#include "BoardInput.h"
+#include "Move.h"
+#include "Types.h"
+#include "Unloadable.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace quorrel::ui {
+
+class Bar;
+class OuterFrame;
+class PileLabel;
+class Square;
+
+// The board window: the squares, the bars between them and the pile of one game. Every
+// game loads a fresh window; its load step sizes and shows it, builds the controls and
+// generates the puzzle while the player watches.
+class FrmDomMain : public QMainWindow, public Unloadable, private BoardInput {
+public:
+    FrmDomMain();
+    void load();
+
+    // For tests: every later load draws from `random` instead of a clock-seeded source.
+    // An empty function gives the clock back.
+    static void setRandomSourceForTests(std::function<double()> random);
+
+    // Menu bar.
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuWhat = nullptr;
+    QAction* MnuHow = nullptr;
+    QMenu* MnuTips = nullptr;
+    std::array<QAction*, 9> Tips{}; // Tip1 .. Tip9
+    QAction* MnuHints = nullptr;
+    QAction* MnuAbout = nullptr;
+
+    // The client area below the menu bar; every control below is laid out on it in pixels.
+    QWidget* client = nullptr;
+    QPushButton* CmdHidden = nullptr;
+    QPushButton* CmdNew = nullptr;
+    QPushButton* CmdExit = nullptr;
+    QTimer* TmrEraseCircles = nullptr;
+
+    // Control arrays, indexed like the model: squares by CellIndex, bars by VBarIndex and
+    // HBarIndex, the pile by domino number (element 0 is never shown).
+    std::vector<Square*> PicGrid;
+    std::vector<Bar*> ImgVBar;
+    std::vector<Bar*> ImgHBar;
+    std::vector<PileLabel*> LblDomPile;
+
+    // Middle of a square in its own twips, for the locate rings.
+    int CircleCentre = 240;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Loading (FrmDomMainBuild.cpp).
+    QSize clientSize();
+    void placeButtons();
+    void BuildPuzzle(const std::function<double()>& random);
+    void AddHBar();
+    void AddVBar();
+    void SquareVisited(Int row, Int col);
+    void makeReadyForPlay();
+
+    // Play (FrmDomMainPlay.cpp).
+    void dropOnSquare(Int cell, Int domino, QPoint at) override;
+    void dropOnBar(Family family, Int bar, Int domino) override;
+    void clickBar(Family family, Int bar) override;
+    void dragFromPile(Int domino) override;
+    void repaintMove(const MoveResult& move);
+    void repaintBar(BarRef bar);
+
+    // Locating (FrmDomMainLocate.cpp).
+    void locate(Int domino) override;
+    void eraseCircles();
+
+    // Buttons and menu.
+    void newPuzzle();
+    void exitProgram();
+    void hints();
+    QAction* entry(QWidget* menu, const char* caption, const char* name,
+                   std::function<void()> action);
+
+    OuterFrame* frame_ = nullptr;
+    // BuildPuzzle's running position, shared with AddHBar and AddVBar.
+    Int row_ = 0;
+    Int col_ = 0;
+    Int nextHBar_ = 0;
+    Int nextVBar_ = 0;
+};
+
+} // namespace quorrel::ui

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BoardGeometry.h"
+#include "Types.h"
+
+#include <QColor>
+#include <QWidget>
+
+namespace quorrel::ui {
+
+class BoardInput;
+
+// One square of the board (an element of PicGrid): shows a face picture and, over it,
+// at most one locate ring. Takes dropped dominoes while enabled.
+class Square : public QWidget {
+public:
+    Square(QWidget* parent, BoardInput& input, Int index);
+
+    // Shows Face(face); a ring drawn before goes with the old face.
+    void setFace(int face);
+    int face() const { return face_; }
+
+    // Draws a ring over the face; a later ring covers an earlier one exactly.
+    void drawRing(QColor colour, const BoardGeometry::RingTwips& ring);
+    QColor ring() const { return ringColour_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    BoardInput& input_;
+    Int index_;
+    int face_ = -1;
+    QColor ringColour_;
+    BoardGeometry::RingTwips ringTwips_{};
+};
+
+} // namespace quorrel::ui

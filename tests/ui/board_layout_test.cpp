@@ -1,0 +1,277 @@
+// The board window as it opens: its size, where every control stands, which model index
+// each control carries, and how the board looks once it is ready for play.
+#include "BoardKit.h"
+
+#include "Bar.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "Pictures.h"
+#include "PileLabel.h"
+#include "Square.h"
+
+#include "ModQuorrel.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+using namespace quorrel::boardkit;
+
+namespace {
+const QColor BlackRgb(0, 0, 0);
+const QColor SilverRgb(0xC0, 0xC0, 0xC0);
+
+QRect rectIn(const QWidget* w) {
+    return w->geometry();
+}
+} // namespace
+
+class BoardLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { reset(); }
+
+    void windowAndControlsForEachSize_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QSize>("outer");
+        QTest::addColumn<QPoint>("lastSquare");
+        QTest::addColumn<QPoint>("firstLabel");
+        QTest::addColumn<QPoint>("lastLabel");
+        QTest::newRow("3:3") << 3 << QSize(444, 258) << QPoint(172, 134) << QPoint(230, 20)
+                             << QPoint(368, 116);
+        QTest::newRow("6:6") << 6 << QSize(696, 372) << QPoint(286, 248) << QPoint(344, 20)
+                             << QPoint(620, 212);
+        QTest::newRow("9:9") << 9 << QSize(948, 486) << QPoint(400, 362) << QPoint(458, 20)
+                             << QPoint(872, 308);
+    }
+    void windowAndControlsForEachSize() {
+        QFETCH(int, n);
+        QFETCH(QSize, outer);
+        QFETCH(QPoint, lastSquare);
+        QFETCH(QPoint, firstLabel);
+        QFETCH(QPoint, lastLabel);
+        FrmDomMain* board = openBoard(n);
+        QVERIFY(board && board->isVisible());
+        QCOMPARE(board->windowTitle(), QString("Quorrel"));
+        QCOMPARE(board->frameGeometry().size(), outer);
+        const QRect screen = board->screen()->geometry();
+        QCOMPARE(board->frameGeometry().topLeft(), QPoint((screen.width() - outer.width()) / 2,
+                                                          (screen.height() - outer.height()) / 2));
+        QCOMPARE(board->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint),
+                 Qt::WindowFlags());
+        QCOMPARE(board->minimumSize(), board->maximumSize());
+
+        const int rows = n + 1;
+        const int cols = n + 2;
+        QCOMPARE(int(board->PicGrid.size()), rows * cols);
+        QCOMPARE(int(board->ImgVBar.size()), rows * (cols + 1));
+        QCOMPARE(int(board->ImgHBar.size()), (rows + 1) * cols);
+        QCOMPARE(int(board->LblDomPile.size()), (n + 1) * (n + 2) / 2 + 1);
+        QVERIFY(!board->LblDomPile[0]->isVisible());
+
+        // Square (1,1) and the border bars that meet in its top-left corner.
+        QCOMPARE(rectIn(board->PicGrid.front()), QRect(20, 20, 32, 32));
+        QCOMPARE(rectIn(board->ImgVBar.front()), QRect(14, 14, 6, 44));
+        QCOMPARE(rectIn(board->ImgHBar.front()), QRect(14, 14, 44, 6));
+        QCOMPARE(board->PicGrid.back()->pos(), lastSquare);
+        QCOMPARE(rectIn(board->ImgVBar.back()), QRect(cols * 38 + 14, 14 + n * 38, 6, 44));
+        QCOMPARE(rectIn(board->ImgHBar.back()), QRect(14 + (cols - 1) * 38, rows * 38 + 14, 44, 6));
+        QCOMPARE(rectIn(board->LblDomPile[1]), QRect(firstLabel, QSize(36, 22)));
+        QCOMPARE(rectIn(board->LblDomPile.back()), QRect(lastLabel, QSize(36, 22)));
+
+        // Buttons in the bottom-right corner of the client area, 20 pixels in and apart.
+        const QSize client = board->client->size();
+        QCOMPARE(board->client->mapTo(board, QPoint(0, 0)).y(), board->menuBar()->height());
+        QCOMPARE(board->client->width(), board->width());
+        QCOMPARE(board->CmdExit->size(), QSize(81, 33));
+        QCOMPARE(board->CmdNew->size(), QSize(81, 33));
+        QCOMPARE(board->CmdExit->geometry().bottomRight() + QPoint(1, 1),
+                 QPoint(client.width() - 20, client.height() - 20));
+        QCOMPARE(board->CmdNew->geometry().right() + 1, board->CmdExit->x() - 20);
+        QCOMPARE(board->CmdNew->y(), board->CmdExit->y());
+        // The hidden button stands at the outer width in twips, read as pixels.
+        QCOMPARE(board->CmdHidden->geometry(), QRect(outer.width() * 15, 0, 63, 32));
+        QVERIFY(board->CmdHidden->isEnabled());
+        QVERIFY(!board->client->rect().intersects(board->CmdHidden->geometry()));
+        // The pile ends above the buttons.
+        QVERIFY(board->LblDomPile.back()->geometry().bottom() < board->CmdExit->y());
+        QVERIFY(board->LblDomPile.back()->geometry().right() < client.width());
+    }
+
+    // Controls are created in an order that gives each the index the model uses for it.
+    void controlIndicesAreModelIndices_data() {
+        QTest::addColumn<int>("n");
+        QTest::newRow("3:3") << 3;
+        QTest::newRow("8:8") << 8;
+    }
+    void controlIndicesAreModelIndices() {
+        QFETCH(int, n);
+        FrmDomMain* board = openBoard(n);
+        const ModQuorrel& m = Module();
+        for (Int i = 0; i < m.NumCells(); ++i)
+            QCOMPARE(board->PicGrid[i]->pos(),
+                     QPoint(20 + (m.CellCol(i) - 1) * 38, 20 + (m.CellRow(i) - 1) * 38));
+        for (Int v = 0; v < m.NumVBars(); ++v) {
+            QCOMPARE(board->ImgVBar[v]->pos(),
+                     QPoint(14 + m.VBarCol(v) * 38, 14 + (m.VBarRow(v) - 1) * 38));
+            QCOMPARE(board->ImgVBar[v]->index(), v);
+        }
+        for (Int h = 0; h < m.NumHBars(); ++h) {
+            QCOMPARE(board->ImgHBar[h]->pos(),
+                     QPoint(14 + (m.HBarCol(h) - 1) * 38, 14 + m.HBarRow(h) * 38));
+            QCOMPARE(board->ImgHBar[h]->index(), h);
+        }
+        const int pileLeft = m.NumCols * 38 + 40;
+        for (Int k = 1; k <= m.NumDominoes; ++k) {
+            const int a = m.PipsOf[k][0];
+            const int b = m.PipsOf[k][1];
+            QCOMPARE(board->LblDomPile[k]->domino(), k);
+            QCOMPARE(board->LblDomPile[k]->text(), QString(" %1: %2").arg(a).arg(b));
+            QCOMPARE(board->LblDomPile[k]->pos(), QPoint(pileLeft + a * 46, 20 + b * 32));
+        }
+    }
+
+    void pileCaptionsReadBack() {
+        FrmDomMain* board = openBoard(6);
+        const QString caption = board->LblDomPile[20]->text();
+        QCOMPARE(caption, QString(" 3: 4"));
+        QCOMPARE(Module().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
+                 Int(20));
+        QCOMPARE(board->LblDomPile[1]->text(), QString(" 0: 0"));
+        QCOMPARE(board->LblDomPile[28]->text(), QString(" 6: 6"));
+    }
+
+    void looksReadyAfterLoading() {
+        FrmDomMain* board = openBoard(4);
+        const ModQuorrel& m = Module();
+        QCOMPARE(m.DominoesLeft, m.NumDominoes);
+        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(board->TmrEraseCircles->isSingleShot());
+        QCOMPARE(board->TmrEraseCircles->interval(), 8000);
+
+        for (Int i = 0; i < m.NumCells(); ++i) {
+            QVERIFY(board->PicGrid[i]->isVisible());
+            QVERIFY(board->PicGrid[i]->isEnabled());
+            QCOMPARE(board->PicGrid[i]->face(), 3 * m.CellValue(i));
+        }
+        QVERIFY(showsFace(board->PicGrid[0], 3 * m.CellValue(0)));
+
+        for (std::vector<Bar*>* bars : {&board->ImgVBar, &board->ImgHBar}) {
+            for (Bar* bar : *bars) {
+                QVERIFY(bar->isVisible());
+                const bool border = m.IsBorder({bar->family(), bar->index()});
+                QCOMPARE(bar->color(), border ? Black : Silver);
+                QCOMPARE(bar->isEnabled(), !border);
+            }
+        }
+        QVERIFY(blackBarsOnTop(board));
+
+        for (Int k = 1; k <= m.NumDominoes; ++k) {
+            QVERIFY(board->LblDomPile[k]->isVisible());
+            QVERIFY(board->LblDomPile[k]->isEnabled());
+        }
+
+        // Crossings as the player sees them: the top-left corner, where the top border
+        // meets an interior bar, and an interior crossing.
+        const QImage shot = board->client->grab().toImage();
+        QCOMPARE(shot.pixelColor(14, 14), BlackRgb);
+        QCOMPARE(shot.pixelColor(19, 19), BlackRgb);
+        QCOMPARE(shot.pixelColor(55, 16), BlackRgb);
+        QCOMPARE(shot.pixelColor(55, 30), SilverRgb);
+        QCOMPARE(shot.pixelColor(55, 55), SilverRgb);
+        QCOMPARE(shot.pixelColor(36, 55), SilverRgb);
+    }
+
+    // While the generator walks, the squares it has reached show the logo; the bars and the
+    // pile are already there but take no input yet.
+    void generationShowsTheLogo() {
+        int draws = 0;
+        int visibleAtFirstDraw = -1;
+        bool logosOnly = true;
+        bool nothingEnabled = true;
+        auto random = seededRandom(7);
+        auto watching = [&] {
+            if (++draws == 1) {
+                FrmDomMain* board = Forms::board();
+                visibleAtFirstDraw = 0;
+                for (Square* s : board->PicGrid) {
+                    if (s->isVisible()) {
+                        ++visibleAtFirstDraw;
+                        logosOnly = logosOnly && s->face() == LogoFace;
+                    }
+                    nothingEnabled = nothingEnabled && !s->isEnabled();
+                }
+                for (Bar* b : board->ImgVBar)
+                    nothingEnabled = nothingEnabled && !b->isEnabled() && b->isVisible();
+                for (std::size_t k = 1; k < board->LblDomPile.size(); ++k)
+                    nothingEnabled = nothingEnabled && !board->LblDomPile[k]->isEnabled();
+            }
+            return random();
+        };
+        openBoard(5, watching);
+        QVERIFY(draws > 0);
+        QVERIFY(visibleAtFirstDraw > 0);
+        QVERIFY(visibleAtFirstDraw < int(Forms::board()->PicGrid.size()));
+        QVERIFY(logosOnly);
+        QVERIFY(nothingEnabled);
+        for (Square* s : Forms::board()->PicGrid)
+            QVERIFY(s->face() != LogoFace);
+    }
+
+    void menusButtonsAndFonts() {
+        FrmDomMain* board = openBoard(3);
+        const QList<QAction*> top = board->menuBar()->actions();
+        QCOMPARE(top.size(), 3);
+        QCOMPARE(top[0]->text(), QString("&Help"));
+        QCOMPARE(top[0]->menu(), board->MnuHelp);
+        QCOMPARE(top[1], board->MnuHints);
+        QCOMPARE(top[1]->text(), QString("Hints"));
+        QVERIFY(!top[1]->menu());
+        QCOMPARE(top[2], board->MnuAbout);
+        QCOMPARE(top[2]->text(), QString("&About"));
+        QVERIFY(!top[2]->menu());
+
+        const QList<QAction*> help = board->MnuHelp->actions();
+        QCOMPARE(help.size(), 3);
+        QCOMPARE(help[0]->text(), QString("&What's Going On !?"));
+        QCOMPARE(help[1]->text(), QString("How do I &play ?"));
+        QCOMPARE(help[2]->text(), QString("&Tips for solving"));
+        QCOMPARE(help[2]->menu(), board->MnuTips);
+        const QStringList tips = {"&1 Look for one-of-a-kinds",
+                                  "&2 Build Walls",
+                                  "&3 One, surrounded by one kind",
+                                  "&4 Two, surrounded by two kinds",
+                                  "&5 Even amount of squares",
+                                  "&6 Multiple solutions are OK",
+                                  "&7 Cut corners",
+                                  "&8 Think ahead",
+                                  "&9 Recheck the board"};
+        QStringList shown;
+        for (QAction* a : board->MnuTips->actions())
+            shown << a->text();
+        QCOMPARE(shown, tips);
+        QCOMPARE(board->Tips[6]->objectName(), QString("Tip7"));
+
+        QCOMPARE(board->CmdHidden->text(), QString("hidden"));
+        QCOMPARE(board->CmdNew->text(), QString("&New Puzzle"));
+        QCOMPARE(board->CmdExit->text(), QString("E&xit"));
+        QCOMPARE(board->CmdNew->font().pointSizeF(), 9.75);
+
+        PileLabel* label = board->LblDomPile[1];
+        QCOMPARE(label->font().pointSizeF(), 12.0);
+        QCOMPARE(label->frameShape(), QFrame::Box);
+        QCOMPARE(label->alignment(), Qt::AlignCenter);
+        QCOMPARE(pixelAt(label, QPoint(2, 2)), QColor(Qt::white));
+        QCOMPARE(pixelAt(label, QPoint(0, 10)), label->palette().color(QPalette::WindowText));
+    }
+};
+
+QTEST_MAIN(BoardLayoutTest)
+#include "board_layout_test.moc"

@@ -1,0 +1,205 @@
+// Locating a pile domino: rings on every free square that shows one of its numbers, read
+// back from the pixels the squares paint, and their erasure by the timer.
+#include "BoardKit.h"
+
+#include "Bar.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "Pictures.h"
+#include "PileLabel.h"
+#include "Square.h"
+
+#include "ModQuorrel.h"
+
+#include <QTimer>
+#include <QtTest>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+using namespace quorrel::boardkit;
+
+namespace {
+const QColor BlueRing(0, 0, 255);
+const QColor RedRing(255, 0, 0);
+
+enum class Seen { Plain, Blue, Red, Other };
+
+// Reads a square the way the player does. The ring runs 14 to 16 pixels from the middle,
+// so it covers the middle of each edge and leaves the corners and the centre to the face.
+Seen seen(Square* square) {
+    const QImage shot = square->grab().toImage();
+    const QImage face = Face(square->face()).toImage();
+    const QColor top = shot.pixelColor(16, 1);
+    const QPoint band[] = {{16, 1}, {1, 16}, {30, 16}, {16, 30}};
+    for (const QPoint& p : {QPoint(0, 0), QPoint(31, 31), QPoint(16, 16), QPoint(8, 24)})
+        if (shot.pixelColor(p) != face.pixelColor(p)) return Seen::Other;
+    bool ringed = true;
+    for (const QPoint& p : band)
+        ringed = ringed && shot.pixelColor(p) == top;
+    if (ringed && top == BlueRing) return Seen::Blue;
+    if (ringed && top == RedRing) return Seen::Red;
+    return shot.convertToFormat(QImage::Format_RGB32) == face.convertToFormat(QImage::Format_RGB32)
+               ? Seen::Plain
+               : Seen::Other;
+}
+
+// What every free square must show after locating the domino low:high.
+void verifyRings(FrmDomMain* board, Int domino) {
+    const ModQuorrel& m = Module();
+    const Int low = m.PipsOf[domino][0];
+    const Int high = m.PipsOf[domino][1];
+    for (Int cell = 0; cell < m.NumCells(); ++cell) {
+        if (m.CellCovered[cell]) continue;
+        const Int v = m.CellValue(cell);
+        const Seen expected = v == low ? Seen::Blue : v == high ? Seen::Red : Seen::Plain;
+        QCOMPARE(board->PicGrid[cell]->face(), digitFace(v));
+        QCOMPARE(int(seen(board->PicGrid[cell])), int(expected));
+    }
+}
+
+void rightClick(QWidget* w) {
+    QTest::mouseClick(w, Qt::RightButton);
+}
+
+void fireTimer(FrmDomMain* board) {
+    QVERIFY(board->TmrEraseCircles->isActive());
+    QCOMPARE(board->TmrEraseCircles->interval(), 8000);
+    QVERIFY(QMetaObject::invokeMethod(board->TmrEraseCircles, "timeout"));
+}
+
+BarRef firstOpenBar() {
+    const ModQuorrel& m = Module();
+    for (Int v = 0; v < m.NumVBars(); ++v)
+        if (!m.IsBorder({Family::Vertical, v})) return {Family::Vertical, v};
+    return {};
+}
+} // namespace
+
+class BoardLocateTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { reset(); }
+
+    void ringsMarkWhereTheNumbersStand_data() {
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("3:4, blue threes and red fours") << 3 << 4;
+        QTest::newRow("0:6, the highest pip") << 0 << 6;
+        QTest::newRow("double 2:2, blue only") << 2 << 2;
+    }
+    void ringsMarkWhereTheNumbersStand() {
+        QFETCH(int, low);
+        QFETCH(int, high);
+        FrmDomMain* board = openBoard(6);
+        const Int domino = Module().DominoOf[low][high];
+        QVERIFY(!board->TmrEraseCircles->isActive());
+        rightClick(board->LblDomPile[domino]);
+        verifyRings(board, domino);
+        QVERIFY(board->TmrEraseCircles->isActive());
+        QCOMPARE(board->TmrEraseCircles->remainingTime() > 7000, true);
+        // Locating changes nothing in the game.
+        QCOMPARE(Module().DominoesLeft, Module().NumDominoes);
+        QVERIFY(board->LblDomPile[domino]->isVisible());
+    }
+
+    void aLeftClickDoesNotLocate() {
+        FrmDomMain* board = openBoard(4);
+        QTest::mouseClick(board->LblDomPile[5], Qt::LeftButton);
+        QVERIFY(!board->TmrEraseCircles->isActive());
+        for (Square* s : board->PicGrid)
+            QCOMPARE(int(seen(s)), int(Seen::Plain));
+    }
+
+    // A second click repaints from scratch and starts the eight seconds again.
+    void anotherClickRenewsTheRings_data() {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("another domino") << 2 << 17;
+        QTest::newRow("the same domino") << 9 << 9;
+    }
+    void anotherClickRenewsTheRings() {
+        QFETCH(int, first);
+        QFETCH(int, second);
+        FrmDomMain* board = openBoard(5);
+        rightClick(board->LblDomPile[first]);
+        QTest::qWait(60);
+        const int left = board->TmrEraseCircles->remainingTime();
+        rightClick(board->LblDomPile[second]);
+        verifyRings(board, Int(second));
+        QVERIFY(board->TmrEraseCircles->remainingTime() > left);
+    }
+
+    void timerErasesEveryRing() {
+        FrmDomMain* board = openBoard(6);
+        rightClick(board->LblDomPile[12]);
+        fireTimer(board);
+        QVERIFY(!board->TmrEraseCircles->isActive());
+        for (Square* s : board->PicGrid)
+            QCOMPARE(int(seen(s)), int(Seen::Plain));
+    }
+
+    // Covered squares keep their pips: never ringed, never reset. A square placed on while
+    // ringed shows its pips alone, and one that goes back shows its plain digit.
+    void coveredSquaresAreLeftAlone() {
+        FrmDomMain* board = openBoard(6);
+        const ModQuorrel& m = Module();
+        const BarRef joint = firstOpenBar();
+        const Int domino = m.VBarDomino[joint.index];
+        const Int left = m.CellIndex(m.VBarRow(joint.index), m.VBarCol(joint.index));
+        const Int right = Int(left + 1);
+
+        rightClick(board->LblDomPile[domino]);
+        QVERIFY(seen(board->PicGrid[left]) != Seen::Plain);
+        QVERIFY(dropDomino(board, domino, bar(board, joint), {3, 3}));
+        for (Int cell : {left, right})
+            QVERIFY(showsFace(board->PicGrid[cell], acrossFace(m.CellValue(cell))));
+
+        // Rings for a domino that shares both numbers with the placed one.
+        Int other = 1;
+        while (other == domino || m.InPile[other] != True ||
+               (m.PipsOf[other][0] != m.CellValue(left) && m.PipsOf[other][1] != m.CellValue(left)))
+            ++other;
+        rightClick(board->LblDomPile[other]);
+        verifyRings(board, other);
+        QVERIFY(showsFace(board->PicGrid[left], acrossFace(m.CellValue(left))));
+        fireTimer(board);
+        QVERIFY(showsFace(board->PicGrid[left], acrossFace(m.CellValue(left))));
+        QVERIFY(showsFace(board->PicGrid[right], acrossFace(m.CellValue(right))));
+
+        rightClick(board->LblDomPile[other]);
+        QTest::mouseClick(bar(board, joint), Qt::LeftButton);
+        for (Int cell : {left, right})
+            QCOMPARE(int(seen(board->PicGrid[cell])), int(Seen::Plain));
+    }
+
+    void unloadingStopsTheTimer() {
+        FrmDomMain* board = openBoard(3);
+        QPointer<QTimer> timer = board->TmrEraseCircles;
+        rightClick(board->LblDomPile[1]);
+        QVERIFY(timer->isActive());
+        Forms::unloadBoard();
+        QVERIFY(!timer || !timer->isActive());
+    }
+
+    // The rings are solid and centred on the square's middle: 14 to 16 pixels out.
+    void ringShape() {
+        FrmDomMain* board = openBoard(3);
+        QCOMPARE(board->CircleCentre, 240);
+        const ModQuorrel& m = Module();
+        const Int value = m.CellValue(0);
+        rightClick(board->LblDomPile[m.DominoOf[value][value]]);
+        const QImage shot = board->PicGrid[0]->grab().toImage();
+        for (int d = 14; d <= 15; ++d) {
+            QCOMPARE(shot.pixelColor(16 + d, 16), BlueRing);
+            QCOMPARE(shot.pixelColor(15 - d, 16), BlueRing);
+            QCOMPARE(shot.pixelColor(16, 16 + d), BlueRing);
+            QCOMPARE(shot.pixelColor(16, 15 - d), BlueRing);
+        }
+        QCOMPARE(shot.pixelColor(16, 16 - 12), Face(digitFace(value)).toImage().pixelColor(16, 4));
+        QCOMPARE(shot.pixelColor(30, 30), Face(digitFace(value)).toImage().pixelColor(30, 30));
+    }
+};
+
+QTEST_MAIN(BoardLocateTest)
+#include "board_locate_test.moc"
