@@ -13,6 +13,7 @@ namespace {
 constexpr QSize Outer{3780, 2070};
 const QColor Teal(0, 192, 192);
 constexpr QPoint CursorHotSpot{2, 0};
+constexpr int OkBottomMargin = 8;
 
 QSize clientOf(const QMainWindow* board) {
     const QWidget* client = board->centralWidget() ? board->centralWidget() : board;
@@ -54,6 +55,9 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     CmdOK->setCursor(Qt::ArrowCursor);
     connect(CmdOK, &QPushButton::clicked, this, [this] { reject(); });
     setKeyRoles(CmdOK, CmdOK, {CmdOK});
+    // The window's height leaves OK only a few pixels to spare below a slim title bar;
+    // under a thicker frame it grows rather than cut the button off.
+    outerFrame()->setMinimumInnerHeight(CmdOK->geometry().bottom() + 1 + OkBottomMargin);
 
     QPointer<QMainWindow> over = board;
     setPlacement([over, this] {

@@ -30,6 +30,7 @@ public:
     HelpPage target() const { return target_; }
 
 protected:
+    OuterFrame* outerFrame() const { return frame_; }
     // Twips rectangle of the client area in pixels of this window's screen.
     QRect pixels(QRect twips) const;
     const Twips& twips() const { return twips_; }

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace quorrel::ui {
 
 namespace {
@@ -30,9 +32,14 @@ void OuterFrame::setOuterSize(QSize outerPixels) {
     apply();
 }
 
+void OuterFrame::setMinimumInnerHeight(int pixels) {
+    minimumInnerHeight_ = pixels;
+    apply();
+}
+
 QSize OuterFrame::innerSize() const {
     return {outer_.width() - frame_.left() - frame_.right(),
-            outer_.height() - frame_.top() - frame_.bottom()};
+            std::max(minimumInnerHeight_, outer_.height() - frame_.top() - frame_.bottom())};
 }
 
 void OuterFrame::apply() { window_->setFixedSize(innerSize()); }

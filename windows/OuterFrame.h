@@ -22,6 +22,9 @@ public:
     OuterFrame(QWidget* window, QSize outerPixels);
 
     void setOuterSize(QSize outerPixels);
+    // The window grows past its outer size where a thick frame would leave less than this
+    // inside, so that no control is cut off.
+    void setMinimumInnerHeight(int pixels);
     QSize outerSize() const { return outer_; }
     // Size of the window without its frame (for a main window, menu bar included).
     QSize innerSize() const;
@@ -44,6 +47,7 @@ private:
     QSize outer_;
     QMargins frame_;
     bool framed_ = false;
+    int minimumInnerHeight_ = 0;
 };
 
 } // namespace quorrel::ui
