@@ -1,6 +1,7 @@
 #include "FrmAuthorVop.h"
 
 #include "Fonts.h"
+#include "OuterFrame.h"
 
 #include <QLabel>
 #include <QMainWindow>
