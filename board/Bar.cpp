@@ -26,7 +26,6 @@ Look lookOf(Int state) {
 
 Bar::Bar(QWidget* parent, BoardInput& input, Family family, Int index)
     : QWidget(parent), input_(input), family_(family), index_(index) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
     setAcceptDrops(true);
 }
 

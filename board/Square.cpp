@@ -15,8 +15,9 @@ namespace quorrel::ui {
 
 Square::Square(QWidget* parent, BoardInput& input, Int index)
     : QWidget(parent), input_(input), index_(index) {
-    // The face covers every pixel, so nothing behind it needs painting first.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Squares and bars are deliberately not marked opaque: with hundreds of opaque
+    // siblings every repaint clips by a region of hundreds of rectangles, which costs far
+    // more time and memory than painting the plain background under them.
     setAcceptDrops(true);
 }
 

@@ -57,10 +57,13 @@ int main(int argc, char** argv) {
     if (game) {
         Forms::showMenu();
         QCoreApplication::processEvents();
-        Forms::menu()->ListPipSize->setCurrentRow(MaxHighDouble - MinHighDouble);
+        if (qEnvironmentVariableIsSet("PROBE_STAGES")) std::printf("menu %ld\n", peakKiB());
+        Forms::menu()->ListPipSize->setCurrentRow(qEnvironmentVariableIntValue("PROBE_N") ? qEnvironmentVariableIntValue("PROBE_N") - MinHighDouble : MaxHighDouble - MinHighDouble);
         Forms::menu()->CmdGen->click();
         QCoreApplication::processEvents();
+        if (qEnvironmentVariableIsSet("PROBE_STAGES")) std::printf("board %ld\n", peakKiB());
         playSomeMoves();
+        if (qEnvironmentVariableIsSet("PROBE_STAGES")) std::printf("moves %ld\n", peakKiB());
         Forms::board()->repaint();
         QCoreApplication::processEvents();
         Forms::destroyAll();
