@@ -97,24 +97,35 @@ template <class Random> void ModQuorrel::Assign(Random& random) {
         bag[k][1] = PipsOf[k][1];
     }
     int count = NumDominoes;
+    // A row-major scan meets a free square exactly where a pair starts, with its partner
+    // right or below. Listing those squares first, without jumping on the tiling, keeps a
+    // badly predicted branch per square out of the loop that draws.
+    struct Start {
+        Int row, col, link;
+    };
+    Start starts[MaxDominoes + 1];
+    int numStarts = 0;
     for (Int row = 1; row <= NumRows; ++row) {
         for (Int col = 1; col <= NumCols; ++col) {
-            if (Grid[row][col][0] == 1)
-                continue;
-            const Int d = Grid[row][col][1];
-            const Int prow = Int(row + DirStep[d].row);
-            const Int pcol = Int(col + DirStep[d].col);
-            int k = int(random() * count) + 1;
-            if (k > count) // a source that returns exactly 1 must not read past the bag
-                k = count;
-            const bool lowFirst = random() < 0.5;
-            Grid[row][col][1] = bag[k][lowFirst ? 0 : 1];
-            Grid[prow][pcol][1] = bag[k][lowFirst ? 1 : 0];
-            Grid[row][col][0] = Grid[prow][pcol][0] = 1;
-            bag[k][0] = bag[count][0];
-            bag[k][1] = bag[count][1];
-            --count;
+            const Int link = Grid[row][col][1];
+            starts[numStarts] = {row, col, link};
+            numStarts += (link == DirRight) | (link == DirDown);
+            Grid[row][col][0] = 1;
         }
+    }
+    for (int i = 0; i < numStarts; ++i) {
+        const Start& start = starts[i];
+        const Int prow = Int(start.row + DirStep[start.link].row);
+        const Int pcol = Int(start.col + DirStep[start.link].col);
+        int k = int(random() * count) + 1;
+        if (k > count) // a source that returns exactly 1 must not read past the bag
+            k = count;
+        const bool lowFirst = random() < 0.5;
+        Grid[start.row][start.col][1] = bag[k][lowFirst ? 0 : 1];
+        Grid[prow][pcol][1] = bag[k][lowFirst ? 1 : 0];
+        bag[k][0] = bag[count][0];
+        bag[k][1] = bag[count][1];
+        --count;
     }
 }
 

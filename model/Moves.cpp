@@ -1,5 +1,7 @@
 #include "ModQuorrel.h"
 
+#include <limits>
+
 namespace quorrel {
 
 namespace {
@@ -157,7 +159,8 @@ MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, 
     const Int col = CellCol(cell);
     enum Side { Left, Top, Bottom, Right };
     int distance[4] = {x, y, sy - y, sx - x};
-    const int never[4] = {sx + 1, sy + 1, sy + 1, sx + 1};
+    // A side that failed must never be the nearest again, whatever the square's shape.
+    constexpr int tried = std::numeric_limits<int>::max();
     for (int tries = 0; tries < 4; ++tries) {
         int side = Left;
         for (int s = Top; s <= Right; ++s)
@@ -172,7 +175,7 @@ MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, 
         }
         if (result)
             return result;
-        distance[side] = never[side];
+        distance[side] = tried;
     }
     return {};
 }

@@ -18,9 +18,9 @@ TEST(DominoSet, KnownNumbersOfLargerSets) {
     struct Case {
         Int n, a, b, number;
     };
-    for (const Case& c : {Case{6, 1, 1, 8}, Case{6, 3, 4, 20}, Case{6, 4, 3, 20}, Case{6, 6, 6, 28},
-                          Case{9, 0, 9, 10}, Case{9, 1, 1, 11}, Case{9, 4, 7, 38},
-                          Case{9, 9, 9, 55}}) {
+    for (const Case& c :
+         {Case{6, 1, 1, 8}, Case{6, 3, 4, 20}, Case{6, 4, 3, 20}, Case{6, 6, 6, 28},
+          Case{9, 0, 9, 10}, Case{9, 1, 1, 11}, Case{9, 4, 7, 38}, Case{9, 9, 9, 55}}) {
         ModQuorrel m;
         SetUpSizes(m, c.n);
         EXPECT_EQ(m.DominoOf[c.a][c.b], c.number) << c.n << ": " << c.a << ':' << c.b;

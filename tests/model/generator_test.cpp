@@ -110,9 +110,8 @@ TEST(Generator, VisitsFollowTheWalksAndRestartFromTheFirstSquare) {
         for (std::uint64_t seed = 0; seed < 40; ++seed) {
             SCOPED_TRACE(testing::Message() << n << ':' << n << " seed " << seed);
             std::vector<Square> log;
-            const int attempts = m.Generate(ClockRandom(seed), [&](int r, int c) {
-                log.emplace_back(r, c);
-            });
+            const int attempts =
+                m.Generate(ClockRandom(seed), [&](int r, int c) { log.emplace_back(r, c); });
             const std::vector<std::size_t> split = SplitIntoAttempts(log, full);
             ASSERT_FALSE(split.empty()) << "visit outside the walk order";
             ASSERT_EQ(split.size(), std::size_t(attempts));
@@ -138,11 +137,12 @@ TEST(Generator, AbandonedAttemptLeavesNoTrace) {
         Script script{{0.75, 0.75, 0, 0.75, 0, 0, 0.75}};
         std::vector<Square> log;
         std::size_t drawsAtRestart = 0;
-        EXPECT_EQ(m.Generate(script, [&](int r, int c) {
-                      if (log.size() == 15)
-                          drawsAtRestart = script.used;
-                      log.emplace_back(r, c);
-                  }),
+        EXPECT_EQ(m.Generate(script,
+                             [&](int r, int c) {
+                                 if (log.size() == 15)
+                                     drawsAtRestart = script.used;
+                                 log.emplace_back(r, c);
+                             }),
                   2);
         ASSERT_EQ(log.size(), 15u + 40u);
         EXPECT_EQ(log[14], Square(1, 3)) << "the failing visit: both neighbours taken";
@@ -222,7 +222,8 @@ TEST(Generator, EveryBoardHoldsTheWholeSetOnce) {
                     const int pr = link[r][c] == DirDown ? r + 1 : r;
                     const int pc = link[r][c] == DirRight ? c + 1 : c;
                     ASSERT_TRUE(m.OnBoard(Int(pr), Int(pc))) << r << ',' << c;
-                    ASSERT_EQ(link[pr][pc], DirectionTo(r - pr, c - pc)) << "partner of " << r << ',' << c;
+                    ASSERT_EQ(link[pr][pc], DirectionTo(r - pr, c - pc))
+                        << "partner of " << r << ',' << c;
                     ++placed[std::size_t(m.DominoOf[v][m.Value(Int(pr), Int(pc))])];
                 }
             }

@@ -70,6 +70,8 @@ inline void NewGame(ModQuorrel& m, Int highDouble, std::uint64_t seed) {
 // (which can only pair with its right or lower neighbour), backing out with the
 // take-back moves. Records every placement's result so callers can check the won flag.
 struct Solver {
+    explicit Solver(ModQuorrel& model) : m(model) {}
+
     ModQuorrel& m;
     std::vector<MoveResult> placements;
     long budget = 2'000'000;
@@ -84,11 +86,13 @@ struct Solver {
             ++cell;
         const Int r = m.CellRow(cell);
         const Int c = m.CellCol(cell);
-        if (c < m.NumCols && TryWith(m.PlaceAcross(m.VBarIndex(r, c), m.VBarDomino[m.VBarIndex(r, c)]),
-                                     [&] { return m.TakeBackAcross(m.VBarIndex(r, c)); }))
+        if (c < m.NumCols &&
+            TryWith(m.PlaceAcross(m.VBarIndex(r, c), m.VBarDomino[m.VBarIndex(r, c)]),
+                    [&] { return m.TakeBackAcross(m.VBarIndex(r, c)); }))
             return true;
-        if (r < m.NumRows && TryWith(m.PlaceDown(m.HBarIndex(r, c), m.HBarDomino[m.HBarIndex(r, c)]),
-                                     [&] { return m.TakeBackDown(m.HBarIndex(r, c)); }))
+        if (r < m.NumRows &&
+            TryWith(m.PlaceDown(m.HBarIndex(r, c), m.HBarDomino[m.HBarIndex(r, c)]),
+                    [&] { return m.TakeBackDown(m.HBarIndex(r, c)); }))
             return true;
         return false;
     }

@@ -1,0 +1,75 @@
+// Costs of the model's hot paths: making a puzzle, and a single placement or take-back
+// (the board repaints after each, so a move must be far below a frame).
+
+#include "ModQuorrel.h"
+#include "RandomSource.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace quorrel;
+
+namespace {
+
+void SetUpSizes(ModQuorrel& m, Int highDouble) {
+    m.FillDominoTables(highDouble);
+    m.ComputeSizes();
+}
+
+// One puzzle per iteration, restarts included, as the game makes them.
+void BM_Generate(benchmark::State& state) {
+    ModQuorrel m;
+    SetUpSizes(m, Int(state.range(0)));
+    ClockRandom random(12345);
+    long attempts = 0;
+    for (auto _ : state) {
+        attempts += m.Generate(random, NoVisit{});
+        benchmark::DoNotOptimize(m.Grid);
+    }
+    state.counters["attempts"] =
+        benchmark::Counter(double(attempts), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_Generate)->Arg(3)->Arg(6)->Arg(9);
+
+// Everything a new game costs the model: the puzzle, the bar dominoes and the reset.
+void BM_NewGame(benchmark::State& state) {
+    ModQuorrel m;
+    SetUpSizes(m, Int(state.range(0)));
+    ClockRandom random(12345);
+    for (auto _ : state) {
+        m.Generate(random, NoVisit{});
+        m.ComputeBarDominoes();
+        m.ResetPlay();
+        benchmark::DoNotOptimize(m.VBarState);
+    }
+}
+BENCHMARK(BM_NewGame)->Arg(3)->Arg(6)->Arg(9);
+
+// A placement and its take-back on the middle of a 9:9 board; items are single moves.
+void BM_PlaceTakeBack(benchmark::State& state) {
+    const bool across = state.range(0) == 0;
+    ModQuorrel m;
+    SetUpSizes(m, 9);
+    ClockRandom random(12345);
+    m.Generate(random, NoVisit{});
+    m.ComputeBarDominoes();
+    m.ResetPlay();
+    const Int r = 5, c = 5;
+    const Int bar = across ? m.VBarIndex(r, c) : m.HBarIndex(r, c);
+    const Int domino = across ? m.VBarDomino[bar] : m.HBarDomino[bar];
+    for (auto _ : state) {
+        MoveResult placed = across ? m.PlaceAcross(bar, domino) : m.PlaceDown(bar, domino);
+        benchmark::DoNotOptimize(placed);
+        MoveResult back = across ? m.TakeBackAcross(bar) : m.TakeBackDown(bar);
+        benchmark::DoNotOptimize(back);
+    }
+    if (m.DominoesLeft != m.NumDominoes ||
+        !m.BarFits(across ? Family::Vertical : Family::Horizontal, bar, domino))
+        state.SkipWithError("the cycle did not restore the board");
+    state.SetItemsProcessed(2 * state.iterations());
+    state.SetLabel(across ? "across" : "down");
+}
+BENCHMARK(BM_PlaceTakeBack)->Arg(0)->Arg(1);
+
+} // namespace
+
+BENCHMARK_MAIN();
