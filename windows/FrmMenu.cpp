@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "HelpWindows.h"
 #include "OuterFrame.h"
+#include "Pictures.h"
 #include "Twips.h"
 
 #include "ModQuorrel.h"
@@ -23,9 +24,6 @@ constexpr int DesignHeight = 3195;
 constexpr int LoadedHeight = 3960;
 constexpr int SixSix = 3;
 
-void place(QWidget* w, const Twips& t, int left, int top, int width, int height) {
-    w->setGeometry(QRect(t.toPixels(left, top), t.toPixels(QSize(width, height))));
-}
 } // namespace
 
 FrmMenu::FrmMenu() : Unloadable(this) {
@@ -49,7 +47,7 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setToolTip("selsect from the list below");
-    place(Label1, t, 120, 120, 2295, 855);
+    Label1->setGeometry(t.toPixels(QRect(120, 120, 2295, 855)));
 
     ListPipSize = new QListWidget(client);
     ListPipSize->setObjectName("ListPipSize");
@@ -57,28 +55,28 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     ListPipSize->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int n = MinHighDouble; n <= MaxHighDouble; ++n)
         ListPipSize->addItem(QString("%1:%1").arg(n));
-    place(ListPipSize, t, 600, 1200, 855, 870);
+    ListPipSize->setGeometry(t.toPixels(QRect(600, 1200, 855, 870)));
     connect(ListPipSize, &QListWidget::itemSelectionChanged, this, [this] { keepSelection(); });
 
     Image1 = new QLabel(client);
     Image1->setObjectName("Image1");
-    Image1->setPixmap(QPixmap(":/start.jpg"));
+    Image1->setPixmap(startPicture());
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
     Image1->setToolTip("go on, choose");
-    place(Image1, t, 2280, 960, 1215, 1215);
+    Image1->setGeometry(t.toPixels(QRect(2280, 960, 1215, 1215)));
 
     CmdGen = new QPushButton("Create &Puzzle", client);
     CmdGen->setObjectName("CmdGen");
     CmdGen->setDefault(true);
     CmdGen->setToolTip("Click me to play");
-    place(CmdGen, t, 240, 2400, 1695, 495);
+    CmdGen->setGeometry(t.toPixels(QRect(240, 2400, 1695, 495)));
     connect(CmdGen, &QPushButton::clicked, this, [this] { createPuzzle(); });
 
     CmdQuit = new QPushButton("&Quit", client);
     CmdQuit->setObjectName("CmdQuit");
     CmdQuit->setToolTip("Ok, Bye");
-    place(CmdQuit, t, 2280, 2400, 1215, 495);
+    CmdQuit->setGeometry(t.toPixels(QRect(2280, 2400, 1215, 495)));
     connect(CmdQuit, &QPushButton::clicked, this, [this] { quit(); });
 
     setTabOrder(ListPipSize, CmdGen);

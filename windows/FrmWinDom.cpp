@@ -11,12 +11,6 @@
 
 namespace quorrel::ui {
 
-namespace {
-void place(QWidget* w, const Twips& t, int left, int top, int width, int height) {
-    w->setGeometry(QRect(t.toPixels(left, top), t.toPixels(QSize(width, height))));
-}
-} // namespace
-
 void FrmWinDom::showModal(QWidget* board) {
     FrmWinDom dialog(board);
     Forms::registerWin(&dialog);
@@ -37,12 +31,12 @@ FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
     Label1->setFont(timesNewRoman(12));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    place(Label1, t, 240, 240, 4215, 735);
+    Label1->setGeometry(t.toPixels(QRect(240, 240, 4215, 735)));
 
     CmdSame = new QPushButton("&Same Size", this);
     CmdSame->setObjectName("CmdSame");
     CmdSame->setDefault(true);
-    place(CmdSame, t, 240, 1440, 1215, 495);
+    CmdSame->setGeometry(t.toPixels(QRect(240, 1440, 1215, 495)));
     connect(CmdSame, &QPushButton::clicked, this, [] {
         Forms::unloadBoard();
         Forms::unloadWin();
@@ -51,7 +45,7 @@ FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
 
     CmdMenu = new QPushButton("&Change Size", this);
     CmdMenu->setObjectName("CmdMenu");
-    place(CmdMenu, t, 1620, 1440, 1455, 495);
+    CmdMenu->setGeometry(t.toPixels(QRect(1620, 1440, 1455, 495)));
     connect(CmdMenu, &QPushButton::clicked, this, [] {
         Forms::unloadBoard();
         Forms::unloadWin();
@@ -60,7 +54,7 @@ FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
 
     CmdQuit = new QPushButton("&Quit", this);
     CmdQuit->setObjectName("CmdQuit");
-    place(CmdQuit, t, 3240, 1440, 1215, 495);
+    CmdQuit->setGeometry(t.toPixels(QRect(3240, 1440, 1215, 495)));
     connect(CmdQuit, &QPushButton::clicked, this, [] {
         Forms::unloadBoard();
         Forms::unloadWin();

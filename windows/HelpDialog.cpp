@@ -24,7 +24,7 @@ HelpDialog::HelpDialog(QWidget* owner, const char* name, const QString& caption,
 }
 
 QRect HelpDialog::pixels(QRect twips) const {
-    return {twips_.toPixels(twips.left(), twips.top()), twips_.toPixels(twips.size())};
+    return twips_.toPixels(twips);
 }
 
 QPushButton* HelpDialog::addButton(const char* name, const QString& caption, QRect twips) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 class QWidget;
@@ -21,6 +22,7 @@ struct Twips {
     int toPixelsY(double twips) const;
     QPoint toPixels(double x, double y) const { return {toPixelsX(x), toPixelsY(y)}; }
     QSize toPixels(QSize twips) const { return {toPixelsX(twips.width()), toPixelsY(twips.height())}; }
+    QRect toPixels(QRect twips) const { return {toPixels(twips.left(), twips.top()), toPixels(twips.size())}; }
     double fromPixelsX(int pixels) const { return pixels * perPixelX; }
     double fromPixelsY(int pixels) const { return pixels * perPixelY; }
 };
