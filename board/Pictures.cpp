@@ -1,15 +1,24 @@
 #include "Pictures.h"
 
-#include <QCoreApplication>
+#include "art/AboutArt.h"
+#include "art/CursorArt.h"
+#include "art/FaceArt.h"
+#include "art/StartArt.h"
+
+#include <QGuiApplication>
 #include <QString>
 
 #include <array>
+#include <cmath>
+#include <map>
 
 namespace quorrel::ui {
 
 namespace {
+static_assert(FaceCount == art::FaceCount && LogoFace == art::LogoFaceIndex);
+
 struct Store {
-    std::array<QPixmap, FaceCount> faces;
+    std::map<qreal, std::array<QPixmap, FaceCount>> faces;
     std::array<QPixmap, BarColorCount> bars;
 };
 
@@ -21,24 +30,62 @@ void release() {
     store = nullptr;
 }
 
-const Store& pictures() {
+Store& pictures() {
     if (!store) {
         store = new Store;
-        for (int i = 0; i < FaceCount; ++i)
-            store->faces[i].load(QString(":/face/%1.png").arg(i, 2, 10, QChar('0')));
         for (int i = 0; i < BarColorCount; ++i)
             store->bars[i].load(QString(":/bar/%1.png").arg(i));
         qAddPostRoutine(release);
     }
     return *store;
 }
+
+// The embedded file at ratio 1, the drawing at any other.
+template <typename Draw> QPixmap atRatio(const QString& resource, qreal ratio, Draw draw) {
+    return ratio == 1.0 ? QPixmap(resource) : QPixmap::fromImage(draw(ratio));
+}
 } // namespace
 
-const QPixmap& Face(int index) {
-    return pictures().faces.at(index);
+qreal screenRatio() {
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
+
+const QPixmap& Face(int index, qreal ratio) {
+    QPixmap& face = pictures().faces[ratio].at(index);
+    if (face.isNull()) {
+        face = atRatio(QString(":/face/%1.png").arg(index, 2, 10, QChar('0')), ratio,
+                       [index](qreal r) { return art::drawFace(index, r); });
+    }
+    return face;
+}
+
 const QPixmap& ImgBarColor(int index) {
     return pictures().bars.at(index);
+}
+
+QPixmap startPicture(qreal ratio) {
+    return atRatio(":/start.jpg", ratio, art::drawStartPicture);
+}
+
+QPixmap aboutTwoTwo(qreal ratio) {
+    return atRatio(":/about/two-two.bmp", ratio, art::drawTwoTwo);
+}
+
+QPixmap aboutOneFour(qreal ratio) {
+    return atRatio(":/about/one-four.bmp", ratio, art::drawOneFour);
+}
+
+QCursor wowCursor(qreal ratio) {
+    const QPixmap arrow = atRatio(":/about/wow-cursor.png", ratio, art::drawWowCursor);
+    QPoint hotSpot = art::CursorHotSpot;
+    // QCursor takes the hot spot in logical pixels, but the X11 plugin hands it to the
+    // server unconverted, in the image's own pixels: there it names the first device
+    // pixel of the tip's unit.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        hotSpot = QPoint(int(std::ceil(hotSpot.x() * ratio - 0.5)),
+                         int(std::ceil(hotSpot.y() * ratio - 0.5)));
+    }
+    return QCursor(arrow, hotSpot.x(), hotSpot.y());
 }
 
 } // namespace quorrel::ui

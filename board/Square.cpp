@@ -36,7 +36,7 @@ void Square::drawRing(QColor colour, const BoardGeometry::RingTwips& ring) {
 
 void Square::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (face_ >= 0) painter.drawPixmap(rect(), Face(face_));
+    if (face_ >= 0) painter.drawPixmap(rect(), Face(face_, devicePixelRatio()));
     if (!ringColour_.isValid()) return;
     // One-pixel circles at every twip of radius from inner to outer merge into a solid
     // band half a pixel wider on each side; fill that band in one go.

@@ -2,6 +2,7 @@
 
 #include "Fonts.h"
 #include "OuterFrame.h"
+#include "Pictures.h"
 
 #include <QLabel>
 #include <QMainWindow>
@@ -13,7 +14,6 @@ namespace quorrel::ui {
 namespace {
 constexpr QSize Outer{3780, 2070};
 const QColor Teal(0, 192, 192);
-constexpr QPoint CursorHotSpot{2, 0};
 constexpr int OkBottomMargin = 8;
 
 QSize clientOf(const QMainWindow* board) {
@@ -29,7 +29,7 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     teal.setColor(QPalette::Window, Teal);
     setPalette(teal);
     setAutoFillBackground(true);
-    setCursor(QCursor(QPixmap(":/about/wow-cursor.png"), CursorHotSpot.x(), CursorHotSpot.y()));
+    setCursor(wowCursor());
 
     const QFont bold = arial(9.75, true);
     Label1 = addLabel("Label1", "Written by", bold, {375, 240});
@@ -39,17 +39,18 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     LblVer = addLabel("LblVer", "Version 2.0", bold, {1313, 960});
     LblVer->setToolTip("email me if you find bugs");
 
-    const auto image = [this](const char* name, const char* resource, QPoint at, const char* tip) {
+    const auto image = [this](const char* name, const QPixmap& picture, QPoint at,
+                              const char* tip) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
-        label->setPixmap(QPixmap(resource));
+        label->setPixmap(picture);
         label->move(twips().toPixels(at.x(), at.y()));
         label->adjustSize();
         label->setToolTip(tip);
         return label;
     };
-    Image2 = image("Image2", ":/about/two-two.bmp", {593, 600}, "two:two");
-    Image1 = image("Image1", ":/about/one-four.bmp", {2633, 600}, "one:four");
+    Image2 = image("Image2", aboutTwoTwo(), {593, 600}, "two:two");
+    Image1 = image("Image1", aboutOneFour(), {2633, 600}, "one:four");
 
     CmdOK = addButton("CmdOK", "OK", {1336, 1440, 855, 375});
     CmdOK->setToolTip("click me to continue");
