@@ -1,6 +1,7 @@
 #include "FrmDomMain.h"
 
 #include "Bar.h"
+#include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "Fonts.h"
 #include "Forms.h"
@@ -61,6 +62,8 @@ void FrmDomMain::setRandomSourceForTests(std::function<double()> random) {
 }
 
 FrmDomMain::FrmDomMain() : Unloadable(this) {
+    // Before any control exists, so that none is described by a plain widget's interface.
+    installBoardAccessibility();
     setObjectName("FrmDomMain");
     setWindowTitle("Quorrel");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -83,6 +83,11 @@ private:
     void repaintMove(const MoveResult& move);
     void repaintBar(BarRef bar);
 
+    // Accessible names (FrmDomMainAccessible.cpp): every control at load, and what a move
+    // changed after it.
+    void nameAll();
+    void nameMove(const MoveResult& move);
+
     // Locating (FrmDomMainLocate.cpp).
     void locate(Int domino) override;
     void eraseCircles();

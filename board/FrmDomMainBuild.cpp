@@ -1,6 +1,7 @@
 // The board window's controls for a new game and the generator run that fills them.
 #include "FrmDomMain.h"
 
+#include "AccessibleNames.h"
 #include "Bar.h"
 #include "BoardGeometry.h"
 #include "Pictures.h"
@@ -62,6 +63,7 @@ void FrmDomMain::BuildPuzzle(const std::function<double()>& random) {
                 element(LblDomPile, k, [&] { return new PileLabel(client, input, k); });
             label->setGeometry(G::pileLabel(m.NumCols, a, b));
             label->setText(PileLabel::caption(a, b));
+            label->setAccessibleDescription(AccessibleNames::pileHint());
             label->setEnabled(false);
             label->show();
         }
@@ -113,6 +115,7 @@ void FrmDomMain::makeReadyForPlay() {
     for (Int k = 1; k <= m.NumDominoes; ++k)
         LblDomPile[std::size_t(k)]->setEnabled(true);
     m.DominoesLeft = Int((m.HighDouble + 2) * (m.HighDouble + 1) / 2);
+    nameAll();
 }
 
 } // namespace quorrel::ui

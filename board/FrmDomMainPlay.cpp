@@ -50,6 +50,8 @@ void FrmDomMain::repaintBar(BarRef ref) {
 
 void FrmDomMain::repaintMove(const MoveResult& move) {
     const ModQuorrel& m = Module();
+    // First, while the board is certain to be there: a win below may unload it.
+    nameMove(move);
     switch (move.kind) {
     case MoveKind::None:
         return;
