@@ -47,14 +47,19 @@ QLabel* HelpDialog::addLabel(const char* name, const QString& text, const QFont&
     return label;
 }
 
-QLabel* HelpDialog::addBody(const char* name, const QString& text, QRect twips) {
-    auto* label = new QLabel(this);
+QLabel* bodyLabel(QWidget* parent, const char* name, const QString& text) {
+    auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setFont(timesNewRoman(9.75));
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setText(text);
+    return label;
+}
+
+QLabel* HelpDialog::addBody(const char* name, const QString& text, QRect twips) {
+    QLabel* label = bodyLabel(this, name, text);
     label->setGeometry(pixels(twips));
     return label;
 }

@@ -70,4 +70,7 @@ private:
 // Hides a button for good: a hidden button takes no clicks, keys or focus.
 void retire(QPushButton* button);
 
+// A word-wrapped paragraph label in the help windows' body face, not yet placed.
+QLabel* bodyLabel(QWidget* parent, const char* name, const QString& text);
+
 } // namespace quorrel::ui

@@ -1,6 +1,6 @@
 #include "Tip7Diagram.h"
 
-#include "Fonts.h"
+#include "HelpDialog.h"
 #include "Pictures.h"
 #include "Twips.h"
 
@@ -68,13 +68,7 @@ void picture(QWidget* window, const Twips& t, const QString& name, const QPixmap
 }
 
 void caption(QWidget* window, const Twips& t, const char* name, const QString& text, QPoint at) {
-    auto* label = new QLabel(window);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setFont(timesNewRoman(9.75));
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setText(text);
+    QLabel* label = bodyLabel(window, name, text);
     const int width = t.toPixelsX(CaptionWidth);
     label->setGeometry(
         QRect(t.toPixels(at.x(), at.y()), QSize(width, label->heightForWidth(width))));
