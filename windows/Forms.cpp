@@ -34,8 +34,6 @@ FrmMenu* menu() { return theMenu; }
 FrmDomMain* board() { return theBoard; }
 FrmWinDom* win() { return theWin; }
 
-void registerMenu(FrmMenu* form) { theMenu = form; }
-void registerBoard(FrmDomMain* form) { theBoard = form; }
 void registerWin(FrmWinDom* form) { theWin = form; }
 
 void showMenu() {

@@ -34,9 +34,7 @@ void destroyAll();
 // For tests: forgets an earlier end request.
 void resetEndRequest();
 
-// Used by the windows' constructors and destructors to keep the registry current.
-void registerMenu(FrmMenu* form);
-void registerBoard(FrmDomMain* form);
+// The win dialog lives on its opener's stack, so it enters and leaves the registry itself.
 void registerWin(FrmWinDom* form);
 
 } // namespace Forms

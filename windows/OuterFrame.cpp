@@ -19,8 +19,6 @@ QMargins frameOf(const QWidget* window) {
 }
 } // namespace
 
-QMargins OuterFrame::lastSeenFrame() { return seenFrame; }
-
 OuterFrame::OuterFrame(QWidget* window, QSize outerPixels)
     : QObject(window), window_(window), outer_(outerPixels), frame_(seenFrame) {
     window_->installEventFilter(this);

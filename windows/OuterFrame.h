@@ -33,9 +33,6 @@ public:
     std::function<void()> relayout;
     std::function<void()> replace;
 
-    // The frame margins a window of this process has last been seen with.
-    static QMargins lastSeenFrame();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

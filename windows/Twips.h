@@ -24,7 +24,6 @@ struct Twips {
     QSize toPixels(QSize twips) const { return {toPixelsX(twips.width()), toPixelsY(twips.height())}; }
     QRect toPixels(QRect twips) const { return {toPixels(twips.left(), twips.top()), toPixels(twips.size())}; }
     double fromPixelsX(int pixels) const { return pixels * perPixelX; }
-    double fromPixelsY(int pixels) const { return pixels * perPixelY; }
 };
 
 // Rounds half to even, like the integer conversions the game's sizes were worked out with.

@@ -27,7 +27,6 @@ public:
 
     void unload();
     bool isUnloaded() const { return unloaded_; }
-    bool isBusy() const { return busy_ > 0; }
 
 private:
     void destroyWhenIdle();
