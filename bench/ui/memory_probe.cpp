@@ -3,23 +3,20 @@
 // `memory_probe game` opens the start window, creates a 9:9 puzzle and plays on it.
 // Each prints its peak resident set in KiB.
 #include "Bar.h"
-#include "DominoMime.h"
+#include "BoardEvents.h"
 #include "Forms.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "ModQuorrel.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QListWidget>
-#include <QMimeData>
 #include <QPushButton>
 
 #include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
-#include <memory>
 
 using namespace quorrel;
 using namespace quorrel::ui;
@@ -37,10 +34,7 @@ void playSomeMoves() {
     for (Int v = 0; v < m.NumVBars(); ++v) {
         if (m.VBarState[v] != BarOpen || !m.InPile[m.VBarDomino[v]])
             continue;
-        std::unique_ptr<QMimeData> data(dominoMimeData(m.VBarDomino[v]));
-        QDropEvent dropped(QPointF(3, 20), Qt::MoveAction, data.get(), Qt::LeftButton,
-                           Qt::NoModifier);
-        QCoreApplication::sendEvent(board->ImgVBar[v], &dropped);
+        bench::dropDomino(board->ImgVBar[v], m.VBarDomino[v]);
         QCoreApplication::processEvents();
         if (m.DominoesLeft < 10)
             break;
@@ -57,13 +51,10 @@ int main(int argc, char** argv) {
     if (game) {
         Forms::showMenu();
         QCoreApplication::processEvents();
-        if (qEnvironmentVariableIsSet("PROBE_STAGES")) std::printf("menu %ld\n", peakKiB());
-        Forms::menu()->ListPipSize->setCurrentRow(qEnvironmentVariableIntValue("PROBE_N") ? qEnvironmentVariableIntValue("PROBE_N") - MinHighDouble : MaxHighDouble - MinHighDouble);
+        Forms::menu()->ListPipSize->setCurrentRow(MaxHighDouble - MinHighDouble);
         Forms::menu()->CmdGen->click();
         QCoreApplication::processEvents();
-        if (qEnvironmentVariableIsSet("PROBE_STAGES")) std::printf("board %ld\n", peakKiB());
         playSomeMoves();
-        if (qEnvironmentVariableIsSet("PROBE_STAGES")) std::printf("moves %ld\n", peakKiB());
         Forms::board()->repaint();
         QCoreApplication::processEvents();
         Forms::destroyAll();

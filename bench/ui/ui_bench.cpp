@@ -1,22 +1,17 @@
 // Timings of the windows: Create Puzzle to a board ready for play, and a drop with its
 // repaint. Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default).
 #include "Bar.h"
-#include "DominoMime.h"
+#include "BoardEvents.h"
 #include "Forms.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "ModQuorrel.h"
 
 #include <QApplication>
-#include <QDropEvent>
 #include <QListWidget>
-#include <QMimeData>
-#include <QMouseEvent>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
-
-#include <memory>
 
 using namespace quorrel;
 using namespace quorrel::ui;
@@ -71,26 +66,6 @@ void BM_CreatePuzzleToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_CreatePuzzleToFirstFrame)->Unit(benchmark::kMillisecond);
 
-void drop(QWidget* target, Int domino) {
-    std::unique_ptr<QMimeData> data(dominoMimeData(domino));
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &enter);
-    QDropEvent dropped(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &dropped);
-}
-
-void click(QWidget* target) {
-    const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    const QPointF global = target->mapToGlobal(at);
-    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &release);
-}
-
 // One domino dropped on its bar and painted, then taken back and painted: two moves.
 void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
     FrmDomMain::setRandomSourceForTests([] { return 0.0; });
@@ -106,9 +81,9 @@ void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
             bar = v;
     const Int domino = m.VBarDomino[bar];
     for (auto _ : state) {
-        drop(board->ImgVBar[bar], domino);
+        bench::dropDomino(board->ImgVBar[bar], domino);
         flushPaint();
-        click(board->ImgVBar[bar]);
+        bench::leftClick(board->ImgVBar[bar]);
         flushPaint();
     }
     if (m.VBarState[bar] != BarOpen)
