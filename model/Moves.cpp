@@ -75,14 +75,7 @@ MoveResult ModQuorrel::Lay(BarRef joint, Int domino, std::array<Int, 2> cells,
     for (const BarRef& side : sides)
         State(side) = Int(State(side) + BarLockStep);
     State(joint) = BarJoint;
-    MoveResult result;
-    result.kind = MoveKind::Placed;
-    result.domino = domino;
-    result.bar = joint;
-    result.cells = cells;
-    result.sides = sides;
-    result.won = DominoesLeft == 0;
-    return result;
+    return {MoveKind::Placed, domino, joint, cells, sides, DominoesLeft == 0};
 }
 
 MoveResult ModQuorrel::Lift(BarRef joint, std::array<Int, 2> cells,
@@ -94,13 +87,7 @@ MoveResult ModQuorrel::Lift(BarRef joint, std::array<Int, 2> cells,
     for (const BarRef& side : sides)
         State(side) = Int(State(side) - BarLockStep);
     State(joint) = BarOpen;
-    MoveResult result;
-    result.kind = MoveKind::TakenBack;
-    result.domino = domino;
-    result.bar = joint;
-    result.cells = cells;
-    result.sides = sides;
-    return result;
+    return {MoveKind::TakenBack, domino, joint, cells, sides, false};
 }
 
 MoveResult ModQuorrel::PlaceAcross(Int vbar, Int domino) {
