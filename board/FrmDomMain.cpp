@@ -4,8 +4,6 @@
 #include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "Fonts.h"
-#include "Forms.h"
-#include "HelpWindows.h"
 #include "OuterFrame.h"
 #include "PileLabel.h"
 #include "Square.h"
@@ -19,7 +17,6 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
@@ -75,16 +72,16 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     bar->setFont(QApplication::font(bar));
     MnuHelp = bar->addMenu("&Help");
     MnuHelp->setObjectName("MnuHelp");
-    MnuWhat = entry(MnuHelp, "&What's Going On !?", "MnuWhat", [this] { openWhat(this); });
-    MnuHow = entry(MnuHelp, "How do I &play ?", "MnuHow", [this] { openHow(this); });
+    MnuWhat = entry(MnuHelp, "&What's Going On !?", "MnuWhat", [this] { emit whatRequested(); });
+    MnuHow = entry(MnuHelp, "How do I &play ?", "MnuHow", [this] { emit howRequested(); });
     MnuTips = MnuHelp->addMenu("&Tips for solving");
     MnuTips->setObjectName("MnuTips");
     for (int n = 1; n <= 9; ++n)
         Tips[n - 1] = entry(MnuTips, TipCaptions[n - 1], qPrintable(QString("Tip%1").arg(n)),
-                            [this, n] { openTip(this, n); });
+                            [this, n] { emit tipRequested(n); });
     // Plain entries of the bar itself: a click on them acts.
-    MnuHints = entry(bar, "Hints", "MnuHints", [this] { hints(); });
-    MnuAbout = entry(bar, "&About", "MnuAbout", [this] { openAbout(this); });
+    MnuHints = entry(bar, "Hints", "MnuHints", [this] { emit hintsRequested(); });
+    MnuAbout = entry(bar, "&About", "MnuAbout", [this] { emit aboutRequested(); });
 
     client = new QWidget(this);
     client->setObjectName("client");
@@ -101,8 +98,8 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     CmdExit->setAutoDefault(true);
     setTabOrder(CmdHidden, CmdNew);
     setTabOrder(CmdNew, CmdExit);
-    connect(CmdNew, &QPushButton::clicked, this, [this] { newPuzzle(); });
-    connect(CmdExit, &QPushButton::clicked, this, [this] { exitProgram(); });
+    connect(CmdNew, &QPushButton::clicked, this, [this] { report(&FrmDomMain::newPuzzleRequested); });
+    connect(CmdExit, &QPushButton::clicked, this, [this] { report(&FrmDomMain::exitRequested); });
     // Exit is the cancel button.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, CmdExit, &QPushButton::click);
@@ -171,7 +168,6 @@ void FrmDomMain::placeButtons() {
     CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(frame_->outerSize().width()))));
 }
 
-// Menu entries open modal windows over the board, so they run under a guard as well.
 QAction* FrmDomMain::entry(QWidget* menu, const char* caption, const char* name,
                            std::function<void()> action) {
     QAction* a = menu->addAction(caption);
@@ -183,26 +179,15 @@ QAction* FrmDomMain::entry(QWidget* menu, const char* caption, const char* name,
     return a;
 }
 
-void FrmDomMain::newPuzzle() {
+void FrmDomMain::report(void (FrmDomMain::*signal)()) {
     Busy busy(*this);
-    Forms::showMenu();
-    Forms::unloadBoard();
+    (this->*signal)();
 }
 
-void FrmDomMain::exitProgram() {
-    Busy busy(*this);
-    Forms::endProgram();
-}
-
-void FrmDomMain::hints() {
-    QMessageBox box(QMessageBox::NoIcon, "Hints", "Maybe in version 3...", QMessageBox::Ok, this);
-    box.exec();
-}
-
-// There is no close box, but a window manager may still ask the board to close: that is Exit.
+// There is no close box, but a window manager may still ask the board to close.
 void FrmDomMain::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (!isUnloaded()) CmdExit->click();
+    if (!isUnloaded()) report(&FrmDomMain::closeRequested);
 }
 
 // An unloaded board's rings are never erased.

@@ -26,7 +26,13 @@ class Square;
 // The board window: the squares, the bars between them and the pile of one game. Every
 // game loads a fresh window; its load step sizes and shows it, builds the controls and
 // generates the puzzle while the player watches.
+//
+// It plays one game and knows no other window: what it cannot decide itself, it reports
+// as a signal, emitted while the handler that caused it still holds the window, so a
+// connected slot may open a modal window over it or unload it.
 class FrmDomMain : public QMainWindow, public Unloadable, private BoardInput {
+    Q_OBJECT
+
 public:
     FrmDomMain();
     void load();
@@ -61,6 +67,19 @@ public:
     // Middle of a square in its own twips, for the locate rings.
     int CircleCentre = 240;
 
+signals:
+    void whatRequested();
+    void howRequested();
+    void tipRequested(int tip); // 1 .. 9
+    void hintsRequested();
+    void aboutRequested();
+    void newPuzzleRequested();
+    void exitRequested();
+    // The window manager asked the board to close; it has no close box, so that is Exit.
+    void closeRequested();
+    // The last domino of the pile has been placed; emitted as the last step of the drop.
+    void won();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -92,12 +111,11 @@ private:
     void locate(Int domino) override;
     void eraseCircles();
 
-    // Buttons and menu.
-    void newPuzzle();
-    void exitProgram();
-    void hints();
+    // Menu entries and buttons report under a guard, since what they start may open a
+    // modal window over the board or unload it.
     QAction* entry(QWidget* menu, const char* caption, const char* name,
                    std::function<void()> action);
+    void report(void (FrmDomMain::*signal)());
 
     OuterFrame* frame_ = nullptr;
     // BuildPuzzle's running position, shared with AddHBar and AddVBar.

@@ -5,7 +5,6 @@
 #include "Bar.h"
 #include "BoardGeometry.h"
 #include "DominoMime.h"
-#include "FrmWinDom.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
@@ -70,7 +69,7 @@ void FrmDomMain::repaintMove(const MoveResult& move) {
         for (const BarRef& side : move.sides)
             repaintBar(side); // all locked now: black, in front, disabled
         repaintBar(move.bar); // the joint: blue, behind, still enabled to take it back
-        if (move.won) FrmWinDom::showModal(this); // every choice there unloads this board
+        if (move.won) emit won(); // whatever the flow does then may unload this board
         return;
     }
     case MoveKind::TakenBack: {

@@ -3,6 +3,7 @@
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "FrmWinDom.h"
+#include "HelpWindows.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -27,6 +28,25 @@ void endIfNoWindowLeft() {
             }
         },
         Qt::QueuedConnection);
+}
+
+// What the board reports, and which window that opens or closes. The board emits while its
+// own handler holds it, so every slot runs before that handler returns: the win dialog's
+// loop, for one, runs as the last step of the drop.
+void connectBoard(FrmDomMain* form) {
+    QObject::connect(form, &FrmDomMain::whatRequested, form, [form] { openWhat(form); });
+    QObject::connect(form, &FrmDomMain::howRequested, form, [form] { openHow(form); });
+    QObject::connect(form, &FrmDomMain::tipRequested, form, [form](int tip) { openTip(form, tip); });
+    QObject::connect(form, &FrmDomMain::hintsRequested, form, [form] { openHints(form); });
+    QObject::connect(form, &FrmDomMain::aboutRequested, form, [form] { openAbout(form); });
+    QObject::connect(form, &FrmDomMain::newPuzzleRequested, form, [] {
+        showMenu();
+        unloadBoard();
+    });
+    QObject::connect(form, &FrmDomMain::exitRequested, form, [] { endProgram(); });
+    QObject::connect(form, &FrmDomMain::closeRequested, form, [] { endProgram(); });
+    // Every choice in the win dialog unloads this board.
+    QObject::connect(form, &FrmDomMain::won, form, [form] { FrmWinDom::showModal(form); });
 }
 } // namespace
 
@@ -53,6 +73,7 @@ void showBoard() {
     }
     auto* form = new FrmDomMain;
     theBoard = form;
+    connectBoard(form);
     form->load();
 }
 

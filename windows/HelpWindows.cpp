@@ -7,6 +7,7 @@
 #include "FrmWhat.h"
 #include "TipTable.h"
 
+#include <QMessageBox>
 #include <QPointer>
 
 #include <memory>
@@ -65,6 +66,10 @@ void openTip(QWidget* owner, int tip) {
 }
 void openAbout(FrmDomMain* board) {
     runAbout(board);
+}
+void openHints(QWidget* owner) {
+    QMessageBox box(QMessageBox::NoIcon, "Hints", "Maybe in version 3...", QMessageBox::Ok, owner);
+    box.exec();
 }
 
 } // namespace quorrel::ui

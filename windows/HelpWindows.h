@@ -14,5 +14,7 @@ void openReducedWhat(QWidget* owner);
 void openHow(QWidget* owner);
 void openTip(QWidget* owner, int tip);
 void openAbout(FrmDomMain* board);
+// The Hints box: a message box over `owner` with one OK button.
+void openHints(QWidget* owner);
 
 } // namespace quorrel::ui
