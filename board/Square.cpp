@@ -7,7 +7,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <cmath>
 
@@ -31,6 +30,7 @@ void Square::setFace(int face) {
 void Square::drawRing(QColor colour, const BoardGeometry::RingTwips& ring) {
     ringColour_ = colour;
     ringTwips_ = ring;
+    ringImage_ = QImage();
     update();
 }
 
@@ -38,17 +38,31 @@ void Square::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (face_ >= 0) painter.drawPixmap(rect(), Face(face_, devicePixelRatio()));
     if (!ringColour_.isValid()) return;
-    // One-pixel circles at every twip of radius from inner to outer merge into a solid
-    // band half a pixel wider on each side; fill that band in one go.
+    const qreal ratio = devicePixelRatioF();
+    if (ringImage_.isNull() || ringImage_.devicePixelRatio() != ratio) ringImage_ = ringImage(ratio);
+    painter.drawImage(rect(), ringImage_);
+}
+
+// One-pixel circles at every twip of radius from inner to outer merge into a solid band
+// reaching half a pixel past each. It is set pixel by pixel in the pure colour, never
+// smoothed, and centred on the square's middle at any device pixel ratio.
+QImage Square::ringImage(qreal ratio) const {
+    const int side = qRound(BoardGeometry::SquareSize * ratio);
+    QImage ring(side, side, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
     const double perPixel = ringTwips_.perPixel;
-    const QPointF centre(ringTwips_.centre / perPixel, ringTwips_.centre / perPixel);
+    const double middle = ringTwips_.centre / perPixel;
     const double inner = ringTwips_.inner / perPixel - 0.5;
     const double outer = ringTwips_.outer / perPixel + 0.5;
-    QPainterPath band;
-    band.addEllipse(centre, outer, outer);
-    band.addEllipse(centre, inner, inner);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(band, ringColour_);
+    const QRgb colour = ringColour_.rgb();
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double d = std::hypot((x + 0.5) / ratio - middle, (y + 0.5) / ratio - middle);
+            if (d >= inner && d <= outer) ring.setPixel(x, y, colour);
+        }
+    }
+    ring.setDevicePixelRatio(ratio);
+    return ring;
 }
 
 void Square::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,6 +4,7 @@
 #include "Types.h"
 
 #include <QColor>
+#include <QImage>
 #include <QWidget>
 
 namespace quorrel::ui {
@@ -36,6 +37,9 @@ private:
     int face_ = -1;
     QColor ringColour_;
     BoardGeometry::RingTwips ringTwips_{};
+    QImage ringImage_; // the ring drawn at the ratio last painted
+
+    QImage ringImage(qreal ratio) const;
 };
 
 } // namespace quorrel::ui

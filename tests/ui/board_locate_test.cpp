@@ -11,6 +11,8 @@
 
 #include "ModQuorrel.h"
 
+#include <cmath>
+
 #include <QTimer>
 #include <QtTest>
 
@@ -182,22 +184,36 @@ private slots:
         QVERIFY(!timer || !timer->isActive());
     }
 
-    // The rings are solid and centred on the square's middle: 14 to 16 pixels out.
-    void ringShape() {
+    // The rings are centred on the square's middle and solid from 13.5 to 16.5 pixels out
+    // (one-pixel circles of radius 14 to 16), and drawn unsmoothed: every pixel is either
+    // the face's own or the pure ring colour, never a blend of the two.
+    void ringsArePureAndSolid() {
         FrmDomMain* board = openBoard(3);
         QCOMPARE(board->CircleCentre, 240);
         const ModQuorrel& m = Module();
-        const Int value = m.CellValue(0);
-        rightClick(board->LblDomPile[m.DominoOf[value][value]]);
-        const QImage shot = board->PicGrid[0]->grab().toImage();
-        for (int d = 14; d <= 15; ++d) {
-            QCOMPARE(shot.pixelColor(16 + d, 16), BlueRing);
-            QCOMPARE(shot.pixelColor(15 - d, 16), BlueRing);
-            QCOMPARE(shot.pixelColor(16, 16 + d), BlueRing);
-            QCOMPARE(shot.pixelColor(16, 15 - d), BlueRing);
+        rightClick(board->LblDomPile[m.DominoOf[0][1]]);
+        int ringed[2] = {0, 0};
+        for (Int cell = 0; cell < m.NumCells(); ++cell) {
+            const Int v = m.CellValue(cell);
+            if (v > 1) continue;
+            ++ringed[v];
+            const QColor colour = v == 0 ? BlueRing : RedRing;
+            const QImage shot = board->PicGrid[cell]->grab().toImage();
+            const QImage face = Face(digitFace(v)).toImage();
+            for (int y = 0; y < 32; ++y) {
+                for (int x = 0; x < 32; ++x) {
+                    const double d = std::hypot(x + 0.5 - 16, y + 0.5 - 16);
+                    const QColor wanted = d >= 13.5 && d <= 16.5 ? colour : face.pixelColor(x, y);
+                    if (shot.pixelColor(x, y) != wanted)
+                        QFAIL(qPrintable(QString("square %1, pixel (%2, %3), %4 px out: %5, not %6")
+                                             .arg(cell).arg(x).arg(y).arg(d)
+                                             .arg(shot.pixelColor(x, y).name(), wanted.name())));
+                }
+            }
         }
-        QCOMPARE(shot.pixelColor(16, 16 - 12), Face(digitFace(value)).toImage().pixelColor(16, 4));
-        QCOMPARE(shot.pixelColor(30, 30), Face(digitFace(value)).toImage().pixelColor(30, 30));
+        // On 3:3 each number stands on 5 of the 20 squares.
+        QCOMPARE(ringed[0], 5);
+        QCOMPARE(ringed[1], 5);
     }
 };
 
