@@ -9,9 +9,13 @@ namespace quorrel::ui {
 
 PileLabel::PileLabel(QWidget* parent, BoardInput& input, Int domino)
     : QLabel(parent), input_(input), domino_(domino) {
-    // White box, text in the window-text colour.
+    // A white box whatever the desktop's colours, so its text and frame come with it rather
+    // than from the desktop: black, and greyed while the pile is not yet playable, as the
+    // light palette draws them.
     QPalette box = palette();
     box.setColor(QPalette::Window, Qt::white);
+    box.setColor(QPalette::WindowText, Qt::black);
+    box.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
     setPalette(box);
     setAutoFillBackground(true);
     setFont(msSansSerif(12));

@@ -27,6 +27,9 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     setFont(arial(9.75));
     QPalette teal = palette();
     teal.setColor(QPalette::Window, Teal);
+    // The labels stand on the teal, not on the desktop's window colour: black keeps them
+    // readable under a dark palette too.
+    teal.setColor(QPalette::WindowText, Qt::black);
     setPalette(teal);
     setAutoFillBackground(true);
     setCursor(wowCursor());
