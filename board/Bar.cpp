@@ -59,6 +59,12 @@ void Bar::mouseReleaseEvent(QMouseEvent* event) {
     if (click) input_.clickBar(family_, index_);
 }
 
+// The second press of a double-click is not a click of its own: the player meant one
+// click, and the first press and release have made it.
+void Bar::mouseDoubleClickEvent(QMouseEvent*) {
+    pressed_ = false;
+}
+
 void Bar::dragEnterEvent(QDragEnterEvent* event) {
     if (draggedDomino(event->mimeData())) event->acceptProposedAction();
 }

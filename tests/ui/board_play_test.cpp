@@ -247,6 +247,34 @@ private slots:
         QCOMPARE(Module().State(ref), BarWall);
     }
 
+    // A double-click, delivered to the window as the platform delivers one (press,
+    // release, press, double-click, release), acts as a single click.
+    void doubleClickIsOneClick_data() {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<int>("after");
+        QTest::newRow("open bar: a wall") << int(BarOpen) << int(BarWall);
+        QTest::newRow("wall: open again") << int(BarWall) << int(BarOpen);
+        QTest::newRow("joint: taken back, no wall") << int(BarJoint) << int(BarOpen);
+    }
+    void doubleClickIsOneClick() {
+        QFETCH(int, before);
+        QFETCH(int, after);
+        FrmDomMain* board = openBoard(5);
+        const ModQuorrel& m = Module();
+        const BarRef ref = openBar(Family::Vertical);
+        const Int domino = m.BarDomino(ref);
+        Bar* b = bar(board, ref);
+        if (before == BarWall) QTest::mouseClick(b, Qt::LeftButton);
+        if (before == BarJoint) QVERIFY(dropDomino(board, domino, b, {3, 3}));
+        QCOMPARE(int(m.State(ref)), before);
+        QTest::mouseDClick(board->windowHandle(), Qt::LeftButton, {},
+                           b->mapTo(board, b->rect().center()));
+        QCOMPARE(int(m.State(ref)), after);
+        QCOMPARE(b->color(), after == BarWall ? Black : Silver);
+        QCOMPARE(m.InPile[domino], True);
+        QVERIFY(board->LblDomPile[domino]->isVisible());
+    }
+
     void lockedAndBorderBarsIgnoreClicks() {
         FrmDomMain* board = openBoard(5);
         const ModQuorrel& m = Module();
