@@ -1,11 +1,31 @@
+#include "CommandLine.h"
 #include "Forms.h"
 #include "QuorrelVersion.h"
+#include "StartupMessages.h"
 
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char** argv) {
+    using quorrel::app::CommandLine;
+    const CommandLine command = quorrel::app::readCommandLine(argc, argv);
+    switch (command.action) {
+    case CommandLine::Action::Play:
+        break;
+    case CommandLine::Action::Help:
+    case CommandLine::Action::Version:
+        std::fputs(qPrintable(command.text), stdout);
+        return 0;
+    case CommandLine::Action::Error:
+        std::fprintf(stderr, "%s\n%s", qPrintable(command.text), qPrintable(command.usage));
+        return 2;
+    }
+
+    quorrel::app::StartupMessages startup;
     QApplication app(argc, argv);
+    startup.passOn();
     QApplication::setApplicationName("Quorrel");
     QApplication::setApplicationVersion(QUORREL_VERSION);
     // Lets the desktop match the windows to the installed entry and its icon.

@@ -1,0 +1,86 @@
+#include "CommandLine.h"
+
+#include "QuorrelVersion.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+
+namespace quorrel::app {
+
+namespace {
+// The options that QGuiApplication, QApplication and the X11 platform take out of argv
+// themselves. They are accepted here so that they reach Qt, and kept out of --help,
+// which names the two that matter to a player.
+struct QtOption {
+    const char* name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},
+    {"qwindowtitle", true},    {"session", true},
+    {"display", true},         {"geometry", true},
+    {"style", true},           {"stylesheet", true},
+    {"qmljsdebugger", true},   {"reverse", false},
+    {"widgetcount", false},
+};
+
+const char* const Description =
+    "A logic puzzle with dominoes: divide a grid of numbers back into a whole set.\n"
+    "Qt's standard options work too, such as -display NAME (the X display to use)\n"
+    "and -platform NAME (the window system plugin); see quorrel(6).";
+} // namespace
+
+CommandLine readCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    arguments.reserve(argc);
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    QCommandLineParser parser;
+    // Qt's own options are single-dash words (-display), so "-abc" is one option, not three.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(Description);
+    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QtOption& qt : QtOptions) {
+        QCommandLineOption option(QString::fromLatin1(qt.name));
+        if (qt.takesValue) option.setValueName("value");
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    const QString program = arguments.isEmpty() ? QString("quorrel") : arguments.front();
+    // helpText() names the program from a running application, and none runs yet.
+    auto helpText = [&] {
+        QString text = parser.helpText();
+        const qsizetype end = text.indexOf('\n');
+        return "Usage: " + program + " [options]" + text.mid(end);
+    };
+
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.action = CommandLine::Action::Error;
+        result.text = parser.errorText();
+    } else if (!parser.positionalArguments().isEmpty()) {
+        result.action = CommandLine::Action::Error;
+        result.text =
+            QString("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+    } else if (parser.isSet(help)) {
+        result.action = CommandLine::Action::Help;
+        result.text = helpText();
+    } else if (parser.isSet(version)) {
+        result.action = CommandLine::Action::Version;
+        result.text = QString("quorrel %1\n").arg(QUORREL_VERSION);
+    }
+    if (result.action == CommandLine::Action::Error) {
+        result.text = QString("quorrel: %1").arg(result.text.simplified());
+        result.usage = helpText();
+    }
+    return result;
+}
+
+} // namespace quorrel::app

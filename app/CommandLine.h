@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace quorrel::app {
+
+// What the command line asks for. Read before any window system is opened, so that
+// --help, --version and a mistyped option answer even where there is no display.
+struct CommandLine {
+    enum class Action { Play, Help, Version, Error };
+    Action action = Action::Play;
+    QString text;  // the help or version text, or the one-line error
+    QString usage; // for an error: the help text to follow it
+};
+
+CommandLine readCommandLine(int argc, char** argv);
+
+} // namespace quorrel::app

@@ -1,0 +1,61 @@
+#include "StartupMessages.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace quorrel::app {
+
+namespace {
+struct Held {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+QtMessageHandler previous = nullptr;
+QList<Held> held;
+
+void cannotStart(const QString& fatal) {
+    QString reason = held.isEmpty() ? fatal.section('\n', 0, 0) : held.front().text;
+    reason = reason.trimmed();
+    // The X platform names the display it tried; with none named, say why there was none.
+    if (reason.endsWith("display") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        reason += " (DISPLAY is not set)";
+    std::fprintf(stderr, "quorrel: cannot open a window: %s\n", qPrintable(reason));
+    std::fflush(stderr);
+    // Qt is half way through its start and would abort on return: leave without running
+    // any destructor of its.
+    std::_Exit(1);
+}
+
+void hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) cannotStart(text);
+    held.append({type, QByteArray(context.category), text});
+}
+} // namespace
+
+StartupMessages::StartupMessages() {
+    previous = qInstallMessageHandler(hold);
+}
+
+StartupMessages::~StartupMessages() {
+    passOn();
+}
+
+void StartupMessages::passOn() {
+    if (!previous) return;
+    qInstallMessageHandler(previous);
+    for (const Held& message : std::as_const(held)) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        previous(message.type, context, message.text);
+    }
+    held.clear();
+    previous = nullptr;
+}
+
+} // namespace quorrel::app

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace quorrel::app {
+
+// Qt treats a display it cannot open as fatal: it prints several lines about platform
+// plugins and aborts. While one of these lives (around the construction of QApplication),
+// that becomes one line on stderr and exit status 1; whatever else Qt says meanwhile is
+// held back and passed on, in order, by passOn() once the window system is open.
+class StartupMessages {
+public:
+    StartupMessages();
+    ~StartupMessages();
+    StartupMessages(const StartupMessages&) = delete;
+    StartupMessages& operator=(const StartupMessages&) = delete;
+
+    void passOn();
+};
+
+} // namespace quorrel::app
