@@ -82,6 +82,10 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     // Plain entries of the bar itself: a click on them acts.
     MnuHints = entry(bar, "Hints", "MnuHints", [this] { emit hintsRequested(); });
     MnuAbout = entry(bar, "&About", "MnuAbout", [this] { emit aboutRequested(); });
+    // F1 is where desktop players look for help. A window shortcut rather than the
+    // entry's own, so that the menu looks as it always has.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, MnuWhat, &QAction::trigger);
 
     client = new QWidget(this);
     client->setObjectName("client");

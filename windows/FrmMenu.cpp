@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quorrel::ui {
 
@@ -37,6 +38,9 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     MnuHuh = menuBar->addAction("Huh ... ?");
     MnuHuh->setObjectName("MnuHuh");
     connect(MnuHuh, &QAction::triggered, this, [this] { huh(); });
+    // F1 is where desktop players look for help: the same as Huh ... ?
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, MnuHuh, &QAction::trigger);
 
     client = new QWidget(this);
     client->setObjectName("client");

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
@@ -209,6 +210,40 @@ private slots:
                     QVERIFY(w->findChild<QLabel*>("LblHow")->isVisible());
                     QCOMPARE(button(w, "CmdClose")->x(), 424);
                 });
+    }
+
+    // F1 opens what the window's own menu opens: the reduced What window over the start
+    // window, the full one over the board.
+    void f1OpensWhat() {
+        ui::Forms::showMenu();
+        ui::FrmMenu* menu = ui::Forms::menu();
+        QVERIFY(menu);
+        menu->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        bool opened = false;
+        inspect([menu] { QTest::keyClick(menu->ListPipSize, Qt::Key_F1); },
+                [&](QDialog* w) {
+                    opened = true;
+                    QCOMPARE(w->parentWidget(), menu);
+                    QCOMPARE(w->objectName(), QString("FrmWhat"));
+                    QVERIFY(!button(w, "CmdHow")->isVisible());
+                });
+        QVERIFY(opened);
+
+        ui::FrmDomMain* board = boardkit::openBoard(3);
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        const QByteArray before = puzzleState();
+        opened = false;
+        inspect([board] { QTest::keyClick(board, Qt::Key_F1); },
+                [&](QDialog* w) {
+                    opened = true;
+                    QCOMPARE(w->parentWidget(), board);
+                    QCOMPARE(w->objectName(), QString("FrmWhat"));
+                    QVERIFY(button(w, "CmdHow")->isVisible());
+                });
+        QVERIFY(opened);
+        QCOMPARE(puzzleState(), before);
     }
 };
 
