@@ -1,7 +1,6 @@
 #include "Bar.h"
 
 #include "BoardInput.h"
-#include "DominoMime.h"
 #include "Pictures.h"
 
 #include <QDropEvent>
@@ -66,15 +65,15 @@ void Bar::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void Bar::dragEnterEvent(QDragEnterEvent* event) {
-    if (draggedDomino(event->mimeData())) event->acceptProposedAction();
+    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
 }
 
 void Bar::dragMoveEvent(QDragMoveEvent* event) {
-    if (draggedDomino(event->mimeData())) event->acceptProposedAction();
+    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
 }
 
 void Bar::dropEvent(QDropEvent* event) {
-    const Int domino = draggedDomino(event->mimeData());
+    const Int domino = input_.ownDomino(event->mimeData());
     if (!domino) return;
     event->acceptProposedAction();
     input_.dropOnBar(family_, index_, domino);

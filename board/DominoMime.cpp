@@ -1,21 +1,29 @@
 #include "DominoMime.h"
 
-#include <QByteArray>
+#include <QList>
 #include <QMimeData>
+#include <QUuid>
 
 namespace quorrel::ui {
 
-QMimeData* dominoMimeData(Int domino) {
+QByteArray newDragId() {
+    return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
+}
+
+// "<domino> <id>"
+QMimeData* dominoMimeData(Int domino, const QByteArray& dragId) {
     auto* data = new QMimeData;
-    data->setData(DominoMimeType, QByteArray::number(domino));
+    data->setData(DominoMimeType, QByteArray::number(domino) + ' ' + dragId);
     return data;
 }
 
-Int draggedDomino(const QMimeData* data) {
-    if (!data || !data->hasFormat(DominoMimeType)) return 0;
+PileDrag pileDragOf(const QMimeData* data) {
+    if (!data || !data->hasFormat(DominoMimeType)) return {};
+    const QList<QByteArray> parts = data->data(DominoMimeType).split(' ');
     bool ok = false;
-    const int domino = data->data(DominoMimeType).toInt(&ok);
-    return ok && domino > 0 && domino <= MaxDominoes ? Int(domino) : Int(0);
+    const int domino = parts.value(0).toInt(&ok);
+    if (!ok || domino < 1 || domino > MaxDominoes) return {};
+    return {Int(domino), parts.value(1)};
 }
 
 } // namespace quorrel::ui

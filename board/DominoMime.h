@@ -2,15 +2,26 @@
 
 #include "Types.h"
 
+#include <QByteArray>
+
 class QMimeData;
 
 namespace quorrel::ui {
 
-// A pile domino on its way to the board travels as its domino number under this type.
+// A pile domino on its way to the board travels under this type as its number and the id
+// of the drag that carries it. Another running copy of the game sends the same type with
+// numbers of its own board; the id is how a board tells the drags of its own pile apart.
 inline constexpr char DominoMimeType[] = "application/x-quorrel-domino";
 
-QMimeData* dominoMimeData(Int domino);
-// The domino a drag carries, or 0 when it carries none.
-Int draggedDomino(const QMimeData* data);
+struct PileDrag {
+    Int domino = 0; // 0: the data carries no domino
+    QByteArray id;
+};
+
+// An id that no other drag, of this process or of any other, carries.
+QByteArray newDragId();
+// Data without an id belong to no drag that a board has started.
+QMimeData* dominoMimeData(Int domino, const QByteArray& dragId = {});
+PileDrag pileDragOf(const QMimeData* data);
 
 } // namespace quorrel::ui

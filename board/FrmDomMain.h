@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BoardInput.h"
+#include "DominoMime.h"
 #include "Move.h"
 #include "Types.h"
 #include "Unloadable.h"
@@ -95,6 +96,7 @@ private:
     void makeReadyForPlay();
 
     // Play (FrmDomMainPlay.cpp).
+    Int ownDomino(const QMimeData* data) const override;
     void dropOnSquare(Int cell, Int domino, QPoint at) override;
     void dropOnBar(Family family, Int bar, Int domino) override;
     void clickBar(Family family, Int bar) override;
@@ -118,6 +120,9 @@ private:
     void report(void (FrmDomMain::*signal)());
 
     OuterFrame* frame_ = nullptr;
+    // The latest drag of the pile. It is kept after the drag: a platform delivers the drop
+    // of a drag before the drag returns or never, and no other drag carries its id.
+    PileDrag pileDrag_;
     // BuildPuzzle's running position, shared with AddHBar and AddVBar.
     Int row_ = 0;
     Int col_ = 0;

@@ -15,6 +15,13 @@
 
 namespace quorrel::ui {
 
+Int FrmDomMain::ownDomino(const QMimeData* data) const {
+    const PileDrag drag = pileDragOf(data);
+    const bool own = drag.domino && !pileDrag_.id.isEmpty() && drag.id == pileDrag_.id &&
+                     drag.domino == pileDrag_.domino;
+    return own ? drag.domino : Int(0);
+}
+
 void FrmDomMain::dropOnSquare(Int cell, Int domino, QPoint at) {
     Busy busy(*this);
     repaintMove(Module().DropOnSquare(cell, domino, at.x(), at.y(), BoardGeometry::SquareSize,
@@ -36,7 +43,8 @@ void FrmDomMain::clickBar(Family family, Int bar) {
 void FrmDomMain::dragFromPile(Int domino) {
     Busy busy(*this);
     auto* drag = new QDrag(LblDomPile[std::size_t(domino)]);
-    drag->setMimeData(dominoMimeData(domino));
+    pileDrag_ = {domino, newDragId()};
+    drag->setMimeData(dominoMimeData(domino, pileDrag_.id));
     drag->exec(Qt::MoveAction);
 }
 

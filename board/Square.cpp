@@ -1,7 +1,6 @@
 #include "Square.h"
 
 #include "BoardInput.h"
-#include "DominoMime.h"
 #include "Pictures.h"
 
 #include <QDropEvent>
@@ -66,15 +65,15 @@ QImage Square::ringImage(qreal ratio) const {
 }
 
 void Square::dragEnterEvent(QDragEnterEvent* event) {
-    if (draggedDomino(event->mimeData())) event->acceptProposedAction();
+    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
 }
 
 void Square::dragMoveEvent(QDragMoveEvent* event) {
-    if (draggedDomino(event->mimeData())) event->acceptProposedAction();
+    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
 }
 
 void Square::dropEvent(QDropEvent* event) {
-    const Int domino = draggedDomino(event->mimeData());
+    const Int domino = input_.ownDomino(event->mimeData());
     if (!domino) return;
     event->acceptProposedAction();
     const QPointF at = event->position();

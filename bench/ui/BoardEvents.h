@@ -1,10 +1,12 @@
 #pragma once
 
 // The input the benchmarks feed the board, sent as the platform would deliver it.
-#include "DominoMime.h"
+#include "FrmDomMain.h"
+#include "PileLabel.h"
 #include "Types.h"
 
 #include <QCoreApplication>
+#include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -14,15 +16,35 @@
 
 namespace quorrel::bench {
 
-// A pile domino's drag entering `target` and dropped at its middle.
-inline void dropDomino(QWidget* target, Int domino) {
-    std::unique_ptr<QMimeData> data(ui::dominoMimeData(domino));
+// The data of a real drag of the board's pile domino: a left press on its label starts
+// the drag, which the offscreen platform ends at once; its QDrag lingers until deferred
+// deletes run. The board takes drops of its latest drag, however often they come.
+inline std::unique_ptr<QMimeData> pileDragData(ui::FrmDomMain* board, Int domino) {
+    QWidget* label = board->LblDomPile[std::size_t(domino)];
+    const QPointF at(label->width() / 2.0, label->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &press);
+    auto copy = std::make_unique<QMimeData>();
+    if (auto* drag = label->findChild<QDrag*>(); drag && drag->mimeData())
+        for (const QString& format : drag->mimeData()->formats())
+            copy->setData(format, drag->mimeData()->data(format));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return copy;
+}
+
+// A drag with `data` entering `target` and dropped at its middle.
+inline void dropData(QWidget* target, const QMimeData& data) {
     const QPointF at(target->width() / 2.0, target->height() / 2.0);
-    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, data.get(), Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &enter);
-    QDropEvent dropped(at, Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &dropped);
+}
+
+// A pile domino dragged from the board's pile and dropped at the middle of `target`.
+inline void dropDomino(ui::FrmDomMain* board, QWidget* target, Int domino) {
+    dropData(target, *pileDragData(board, domino));
 }
 
 // A left click at the middle of `target`.

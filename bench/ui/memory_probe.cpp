@@ -34,7 +34,7 @@ void playSomeMoves() {
     for (Int v = 0; v < m.NumVBars(); ++v) {
         if (m.VBarState[v] != BarOpen || !m.InPile[m.VBarDomino[v]])
             continue;
-        bench::dropDomino(board->ImgVBar[v], m.VBarDomino[v]);
+        bench::dropDomino(board, board->ImgVBar[v], m.VBarDomino[v]);
         QCoreApplication::processEvents();
         if (m.DominoesLeft < 10)
             break;

@@ -79,9 +79,9 @@ void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
     for (Int v = 0; v < m.NumVBars() && bar < 0; ++v)
         if (m.VBarState[v] == BarOpen)
             bar = v;
-    const Int domino = m.VBarDomino[bar];
+    const std::unique_ptr<QMimeData> drag = bench::pileDragData(board, m.VBarDomino[bar]);
     for (auto _ : state) {
-        bench::dropDomino(board->ImgVBar[bar], domino);
+        bench::dropData(board->ImgVBar[bar], *drag);
         flushPaint();
         bench::leftClick(board->ImgVBar[bar]);
         flushPaint();

@@ -80,14 +80,16 @@ class BoardPlayTest : public QObject {
 private slots:
     void cleanup() { reset(); }
 
-    // The drag starts on the press itself and carries the domino number; the right
-    // button starts none.
+    // The drag starts on the press itself and carries the domino number with the id of
+    // the drag; the right button starts none.
     void leftPressDragsTheDomino() {
         FrmDomMain* board = openBoard(6);
         PileLabel* label = board->LblDomPile[20];
         const std::unique_ptr<QMimeData> data = dragData(label);
         QVERIFY(data->hasFormat(DominoMimeType));
-        QCOMPARE(draggedDomino(data.get()), Int(20));
+        QCOMPARE(pileDragOf(data.get()).domino, Int(20));
+        QVERIFY(!pileDragOf(data.get()).id.isEmpty());
+        QVERIFY(pileDragOf(dragData(label).get()).id != pileDragOf(data.get()).id);
 
         QTest::mousePress(label, Qt::RightButton);
         QVERIFY(!label->findChild<QDrag*>());
@@ -225,6 +227,57 @@ private slots:
         QVERIFY(dropDomino(board, fit.domino, board->PicGrid[fit.cell], QPoint(2, 16)));
         verifyPlaced(board, sideOf(fit.cell, Right), fit.domino);
         QCOMPARE(Module().State(sideOf(fit.cell, Left)), Int(BarWall + BarLockStep));
+    }
+
+    // Only a drag that began on this board's own pile drops on it. Another copy of the
+    // game sends the same type with numbers of its own board (its 1:1 of 3:3 is number 5
+    // like 0:4 here), another widget may drag the type too, and a drag of an earlier board
+    // is not this board's: each is refused like a drop on the background, on a bar and on
+    // a square where the board's own 0:4 fits.
+    void dropsOfOtherDragsAreRefused_data() {
+        QTest::addColumn<QString>("from");
+        for (const char* from : {"another copy of the game", "another widget", "an earlier board"})
+            QTest::newRow(from) << QString(from);
+    }
+    void dropsOfOtherDragsAreRefused() {
+        QFETCH(QString, from);
+        std::unique_ptr<QMimeData> data;
+        if (from == "another copy of the game") {
+            data.reset(dominoMimeData(5, newDragId()));
+        } else if (from == "another widget") {
+            QWidget other;
+            auto* drag = new QDrag(&other);
+            drag->setMimeData(dominoMimeData(5));
+            drag->exec(Qt::MoveAction);
+            data = std::make_unique<QMimeData>();
+            data->setData(DominoMimeType, drag->mimeData()->data(DominoMimeType));
+        } else {
+            data = dragData(openBoard(6, seededRandom(2))->LblDomPile[5]);
+            reset();
+        }
+        FrmDomMain* board = openBoard(6);
+        const ModQuorrel& m = Module();
+        QCOMPARE(m.PipsOf[5][0], Int(0));
+        QCOMPARE(m.PipsOf[5][1], Int(4));
+        BarRef joint;
+        for (Family family : {Family::Vertical, Family::Horizontal})
+            for (Int i = 0; i < m.NumBars(family) && joint.index < 0; ++i)
+                if (!m.IsBorder({family, i}) && m.BarDomino({family, i}) == 5) joint = {family, i};
+        QVERIFY(joint.index >= 0);
+        // The left or upper square of the joint, at the middle of its side on the joint.
+        const bool across = joint.family == Family::Vertical;
+        const Int first = across ? m.CellIndex(m.VBarRow(joint.index), m.VBarCol(joint.index))
+                                 : m.CellIndex(m.HBarRow(joint.index), m.HBarCol(joint.index));
+        const QPoint at = across ? QPoint(31, 16) : QPoint(16, 31);
+        const Snapshot before(m);
+        QVERIFY(!drop(bar(board, joint), *data, {3, 3}));
+        QVERIFY(!drop(board->PicGrid[first], *data, at));
+        QVERIFY(Snapshot(m) == before);
+        QVERIFY(board->LblDomPile[5]->isVisible());
+        QCOMPARE(bar(board, joint)->color(), Silver);
+        // The board's own drag of 0:4 goes there.
+        QVERIFY(dropDomino(board, 5, board->PicGrid[first], at));
+        verifyPlaced(board, joint, 5);
     }
 
     void clickingABarMarksAndRemovesAWall() {
