@@ -73,9 +73,17 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
         switch (event->type()) {
         case QEvent::Show:
             // Some window managers frame a window without moving it, which Qt does not
-            // report; look again once they have had time to do so.
-            for (int ms : {50, 200, 600})
-                QTimer::singleShot(ms, this, [this] { refresh(); });
+            // report; look again once they have had time to do so. The timers are the
+            // window's own, so that they go with it rather than wait out their time.
+            for (int ms : {50, 200, 600}) {
+                auto* look = new QTimer(this);
+                look->setSingleShot(true);
+                connect(look, &QTimer::timeout, this, [this, look] {
+                    look->deleteLater();
+                    refresh();
+                });
+                look->start(ms);
+            }
             refresh();
             break;
         case QEvent::Move:
