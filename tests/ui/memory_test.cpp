@@ -1,25 +1,37 @@
-// A thousand games in a row through Same Size must not make the process grow: every game
-// loads a fresh board window and whatever it built has to go with it.
+// Every way from one game to the next, and every help window and the Hints box,
+// again and again, must leave the heap as it found it: whatever a board or a window built
+// has to go with it. Heap bytes in use are counted, not the resident size, which moves
+// with the allocator's and the kernel's own choices and drowns a small leak.
 //
-// QUORREL_MEMORY_GAMES=<n> plays n games instead (the valgrind run plays a few); the
-// resident size is compared only when there are enough games for a trend to show.
+// Each round first warms up (caches, glyphs, the first pictures), then notes the bytes
+// in use, repeats its step many more times and notes them again. A leak of one QObject
+// or of one 100-byte block per step shows as steady growth over the repeats.
+//
+// QUORREL_MEMORY_GAMES=<n> repeats each step n times instead (the valgrind run plays a
+// few); the heap is compared only when there are enough repeats for a leak to show.
 #include "BoardKit.h"
+#include "HelpKit.h"
 #include "PlayKit.h"
 #include "TestKit.h"
 
 #include "Forms.h"
 #include "FrmDomMain.h"
+#include "FrmMenu.h"
 #include "FrmWinDom.h"
+#include "Bar.h"
+#include "Bar.h"
 
 #include "ModQuorrel.h"
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QtTest>
 
-#include <unistd.h>
+#include <functional>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define QUORREL_UNDER_ASAN 1
@@ -29,27 +41,204 @@
 #endif
 #endif
 
+#ifdef QUORREL_UNDER_ASAN
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <atomic>
+#include <cerrno>
+#include <malloc.h>
+#include <unistd.h>
+
+// Every block the process asks for, counted as it comes and goes. glibc's own figures
+// would also count blocks it keeps in its per-thread caches after they were freed.
+extern "C" {
+void* __libc_malloc(std::size_t);
+void* __libc_calloc(std::size_t, std::size_t);
+void* __libc_realloc(void*, std::size_t);
+void* __libc_memalign(std::size_t, std::size_t);
+void __libc_free(void*);
+}
+
+namespace {
+std::atomic<long long> heapBytes{0};
+
+long long usable(void* block) { return static_cast<long long>(malloc_usable_size(block)); }
+
+void* counted(void* block) {
+    if (block) heapBytes.fetch_add(usable(block), std::memory_order_relaxed);
+    return block;
+}
+} // namespace
+
+extern "C" {
+void* malloc(std::size_t size) { return counted(__libc_malloc(size)); }
+void* calloc(std::size_t n, std::size_t size) { return counted(__libc_calloc(n, size)); }
+void free(void* block) {
+    if (block) heapBytes.fetch_sub(usable(block), std::memory_order_relaxed);
+    __libc_free(block);
+}
+void* realloc(void* block, std::size_t size) {
+    const long long before = block ? usable(block) : 0;
+    void* moved = __libc_realloc(block, size);
+    // A failed realloc keeps the block; a size of 0 frees it.
+    if (moved || size == 0) heapBytes.fetch_sub(before, std::memory_order_relaxed);
+    return moved ? counted(moved) : nullptr;
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    return counted(__libc_memalign(alignment, size));
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
+void* valloc(std::size_t size) { return memalign(std::size_t(getpagesize()), size); }
+void* pvalloc(std::size_t size) {
+    const std::size_t page = std::size_t(getpagesize());
+    return memalign(page, (size + page - 1) / page * page);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    void* block = memalign(alignment, size);
+    if (!block) return ENOMEM;
+    *out = block;
+    return 0;
+}
+}
+#endif
+
 using namespace quorrel;
 using namespace quorrel::ui;
 
 namespace {
-constexpr int DefaultGames = 1000;
-constexpr int WarmUpGames = 10;
-constexpr int FewestGamesToCompare = 100;
-constexpr qint64 AllowedGrowth = 1024 * 1024;
+constexpr int DefaultRepeats = 400;
+constexpr int WarmUps = 150;
+constexpr int FewestRepeatsToCompare = 100;
+// Allowed growth per step, on average: a third of the smallest leak to be caught, one
+// block of 100 bytes. What stays below it over
+// hundreds of steps is a cache settling, not a leak.
+constexpr qint64 AllowedBytesPerStep = 36;
 
-// Resident set size in bytes, from the second field of /proc/self/statm.
-qint64 residentBytes() {
-    QFile statm("/proc/self/statm");
-    if (!statm.open(QIODevice::ReadOnly)) return -1;
-    const QList<QByteArray> fields = statm.readAll().simplified().split(' ');
-    return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
+// Bytes the program holds on the heap. AddressSanitizer brings its own allocator, which
+// keeps its own count.
+qint64 heapInUse() {
+#ifdef QUORREL_UNDER_ASAN
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    return heapBytes.load();
+#endif
 }
 
-int gamesFromEnvironment() {
+// Lets every pending single-shot timer fire: a window's delayed calls may hold a little
+// memory for a while after the window has gone, and how much depends on the clock.
+void quiesce() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const auto pending = [dispatcher] {
+        for (const QObject* o : dispatcher->children())
+            if (qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0) return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!pending(), 10000);
+    testkit::settle();
+}
+
+int repeatsFromEnvironment() {
     bool ok = false;
     const int n = qEnvironmentVariableIntValue("QUORREL_MEMORY_GAMES", &ok);
-    return ok && n > 0 ? n : DefaultGames;
+    return ok && n > 0 ? n : DefaultRepeats;
+}
+
+// The start window's list at 3:3, then Create Puzzle: the shortest game.
+void createSmallPuzzle() {
+    FrmMenu* menu = Forms::menu();
+    QVERIFY(menu && menu->isVisible());
+    QListWidget* list = menu->ListPipSize;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
+    testkit::settle();
+    QVERIFY(Forms::board() && Forms::board()->isVisible());
+    QCOMPARE(Module().HighDouble, Int(3));
+}
+
+// Wins the board on the screen and answers the win dialog with one of its buttons.
+void winAndChoose(QPushButton* FrmWinDom::*choice) {
+    QPointer<FrmDomMain> board = Forms::board();
+    QVERIFY(board);
+    const bool won = playkit::winBoard(
+        board, [choice](FrmWinDom* dialog) { QTest::mouseClick(dialog->*choice, Qt::LeftButton); });
+    QVERIFY(won);
+    testkit::settle();
+    QVERIFY(board.isNull());
+}
+
+// Opens a help window with `open` and closes it with its button `closer`, by Escape
+// every other time.
+void openAndClose(const std::function<void()>& open, const char* closer) {
+    static bool byKey = false;
+    byKey = !byKey;
+    helpkit::ModalScript script;
+    script << [closer](QDialog* window) {
+        if (byKey)
+            helpkit::type(window, "Escape");
+        else
+            QTest::mouseClick(helpkit::button(window, closer), Qt::LeftButton);
+    };
+    QCOMPARE(script.run(open), 1);
+    testkit::settle();
+}
+
+QAction* boardEntry(QAction* FrmDomMain::*entry) { return Forms::board()->*entry; }
+
+struct Round {
+    QByteArray name;
+    bool fromMenu; // starts at the start window rather than on a board
+    std::function<void()> step;
+};
+
+const std::vector<Round>& rounds() {
+    static const std::vector<Round> all = [] {
+        std::vector<Round> r = {
+            {"Same Size", false, [] { winAndChoose(&FrmWinDom::CmdSame); }},
+            {"Change Size", false,
+             [] {
+                 winAndChoose(&FrmWinDom::CmdMenu);
+                 createSmallPuzzle();
+             }},
+            {"New Puzzle", false,
+             [] {
+                 // One domino placed first, so the board goes with a game in progress.
+                 FrmDomMain* board = Forms::board();
+                 const BarRef joint = boardkit::solution().front();
+                 QVERIFY(boardkit::dropDomino(board, Module().BarDomino(joint),
+                                              boardkit::bar(board, joint), {2, 2}));
+                 QTest::mouseClick(board->CmdNew, Qt::LeftButton);
+                 testkit::settle();
+                 createSmallPuzzle();
+             }},
+            {"What", false,
+             [] { openAndClose([] { boardEntry(&FrmDomMain::MnuWhat)->trigger(); }, "CmdClose"); }},
+            {"How", false,
+             [] { openAndClose([] { boardEntry(&FrmDomMain::MnuHow)->trigger(); }, "CmdClose"); }},
+            {"Huh", true,
+             [] { openAndClose([] { Forms::menu()->MnuHuh->trigger(); }, "CmdClose"); }},
+            {"Hints", false,
+             [] {
+                 const bool came = playkit::withModal(
+                     [] { boardEntry(&FrmDomMain::MnuHints)->trigger(); },
+                     [](QWidget* modal) {
+                         if (auto* box = qobject_cast<QMessageBox*>(modal))
+                             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+                         else
+                             modal->close();
+                     });
+                 QVERIFY(came);
+                 testkit::settle();
+             }},
+        };
+        for (int tip = 1; tip <= 9; ++tip)
+            r.push_back({"Tip " + QByteArray::number(tip), false, [tip] {
+                             openAndClose([tip] { Forms::board()->Tips[tip - 1]->trigger(); },
+                                          "CmdClose");
+                         }});
+        return r;
+    }();
+    return all;
 }
 } // namespace
 
@@ -59,37 +248,47 @@ class MemoryTest : public QObject {
 private slots:
     void cleanup() { boardkit::reset(); }
 
-    void sameSizeAgainAndAgainDoesNotGrow() {
-#ifdef QUORREL_UNDER_ASAN
-        QSKIP("AddressSanitizer's quarantine holds freed memory on purpose");
-#endif
-        const int games = gamesFromEnvironment();
-        boardkit::openBoard(3, boardkit::seededRandom(1));
-        qint64 warm = 0;
+    void repeatingLeavesTheHeapAsItWas_data() {
+        QTest::addColumn<int>("round");
+        for (std::size_t i = 0; i < rounds().size(); ++i)
+            QTest::newRow(rounds()[i].name.constData()) << int(i);
+    }
+
+    void repeatingLeavesTheHeapAsItWas() {
+        QFETCH(int, round);
+        const Round& r = rounds()[std::size_t(round)];
+        const int repeats = repeatsFromEnvironment();
+        if (r.fromMenu)
+            Forms::showMenu();
+        else
+            boardkit::openBoard(3, boardkit::seededRandom(1));
+        testkit::settle();
+
+        qint64 before = 0;
         QElapsedTimer clock;
         clock.start();
-        for (int game = 1; game <= games; ++game) {
-            QPointer<FrmDomMain> board = Forms::board();
-            QVERIFY(board);
-            const bool won = playkit::winBoard(board, [](FrmWinDom* dialog) {
-                QTest::mouseClick(dialog->CmdSame, Qt::LeftButton);
-            });
-            QVERIFY2(won, qPrintable(QString("game %1 was not won").arg(game)));
-            // The old board goes with the deferred deletes; the new one is ready for play.
-            testkit::settle();
-            QVERIFY(board.isNull());
-            QVERIFY(Forms::board() && Forms::board()->isVisible());
-            QCOMPARE(Module().DominoesLeft, Module().NumDominoes);
-            if (game == WarmUpGames) warm = residentBytes();
+        const bool compare = repeats >= FewestRepeatsToCompare;
+        const int warmUps = compare ? WarmUps : 0;
+        for (int i = 1; i <= warmUps + repeats; ++i) {
+            if (i == warmUps + 1) {
+                quiesce();
+                before = heapInUse();
+            }
+            r.step();
+            if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("step %1 failed").arg(i)));
+            QCOMPARE(testkit::visibleTopLevels(), 1);
         }
-        const qint64 last = residentBytes();
-        qInfo("%d games in %.1f s; resident %.2f MiB after %d games, %.2f MiB at the end", games,
-              double(clock.elapsed()) / 1000, double(warm) / (1 << 20), WarmUpGames,
-              double(last) / (1 << 20));
-        if (games < FewestGamesToCompare) return;
-        QVERIFY(warm > 0 && last > 0);
-        QVERIFY2(last - warm <= AllowedGrowth,
-                 qPrintable(QString("grew by %1 KiB").arg((last - warm) / 1024)));
+        quiesce();
+        const qint64 growth = heapInUse() - before;
+        qInfo("%s: %d times in %.2f s; heap in use grew by %lld bytes over the last %d",
+              r.name.constData(), warmUps + repeats, double(clock.elapsed()) / 1000,
+              qlonglong(growth), repeats);
+        if (!compare) return;
+        QVERIFY2(growth <= AllowedBytesPerStep * repeats,
+                 qPrintable(QString("%1 bytes in use more after %2 times (%3 per time)")
+                                .arg(growth)
+                                .arg(repeats)
+                                .arg(double(growth) / repeats, 0, 'f', 1)));
     }
 };
 
