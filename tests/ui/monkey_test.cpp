@@ -228,10 +228,11 @@ private:
     void dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at, const QString& what) {
         const ModQuorrel& m = Module();
         std::unique_ptr<QMimeData> data;
+        // Mostly the data of a real press on the pile label; sometimes the same domino
+        // made up, as another program's drag would carry it, which the board refuses.
         const bool real =
-            domino >= 1 && domino <= m.NumDominoes && m.InPile[domino] == True && chance(0.1);
+            domino >= 1 && domino <= m.NumDominoes && m.InPile[domino] == True && chance(0.9);
         if (real) {
-            // The mime data of a real press on the pile label.
             data = boardkit::dragData(board->LblDomPile[std::size_t(domino)]);
         } else if (domino > MaxDominoes) {
             data = std::make_unique<QMimeData>();
