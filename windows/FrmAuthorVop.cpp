@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -25,13 +26,9 @@ QSize clientOf(const QMainWindow* board) {
 FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     : HelpDialog(board, "FrmAuthorVop", "About", Outer, CloseBox::No) {
     setFont(arial(9.75));
-    QPalette teal = palette();
-    teal.setColor(QPalette::Window, Teal);
-    // The labels stand on the teal, not on the desktop's window colour: black keeps them
-    // readable under a dark palette too.
-    teal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(teal);
-    setAutoFillBackground(true);
+    // The teal is painted, not set in the window's palette: the style keys the pictures it
+    // caches for OK on its palette, and every window's own palette is a new key, so each
+    // opening would leave another set of OK's pictures in the cache.
     setCursor(wowCursor());
 
     const QFont bold = arial(9.75, true);
@@ -41,6 +38,13 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     Label2->setToolTip("today is the 20th");
     LblVer = addLabel("LblVer", "Version 2.0", bold, {1313, 960});
     LblVer->setToolTip("email me if you find bugs");
+    // The labels stand on the teal, not on the desktop's window colour: black keeps them
+    // readable under a dark palette too.
+    for (QLabel* label : {Label1, Label4, Label2, LblVer}) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(text);
+    }
 
     const auto image = [this](const char* name, const QPixmap& picture, QPoint at,
                               const char* tip) {
@@ -68,6 +72,10 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     setPlacement([over, this] {
         return over ? placementOver(over->frameGeometry(), clientOf(over)) : pos();
     });
+}
+
+void FrmAuthorVop::paintEvent(QPaintEvent*) {
+    QPainter(this).fillRect(rect(), Teal);
 }
 
 QPoint FrmAuthorVop::placementOver(QRect boardFrame, QSize boardClient) {

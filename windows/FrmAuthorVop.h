@@ -24,6 +24,9 @@ public:
     QLabel* Image1 = nullptr;
     QLabel* LblVer = nullptr;
     QPushButton* CmdOK = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // Shows the About window modally over `board` and destroys it once it has closed.

@@ -52,8 +52,10 @@ private slots:
                 !(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
             QCOMPARE(w->frameGeometry().size(), QSize(252, 138));
             QCOMPARE(w->minimumSize(), w->maximumSize());
-            QVERIFY(w->autoFillBackground());
-            QCOMPARE(w->palette().color(QPalette::Window), QColor(0, 192, 192));
+            // Teal behind the labels and pictures, between them and beside OK.
+            const QImage shot = w->grab().toImage();
+            for (QPoint at : {QPoint(4, 4), QPoint(60, 30), QPoint(w->width() - 4, w->height() - 4)})
+                QCOMPARE(shot.pixelColor(at), QColor(0, 192, 192));
 
             const QList<std::tuple<const char*, QPoint, QString>> labels{
                 {"Label1", {25, 16}, {}},

@@ -1,0 +1,94 @@
+// Opening and closing the help windows, the Hints box and the About window gives back all
+// the memory they took: each is opened, shown on the screen and painted, and closed with
+// Esc, a thousand times over, and the heap in use must stay where it was after the first
+// few openings, which fill the caches that every later one shares.
+#include "BoardKit.h"
+#include "TestKit.h"
+
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+
+#include <QAbstractEventDispatcher>
+#include <QAction>
+#include <QtTest>
+
+// Last: it defines the allocator entry points that the headers above declare.
+#include "HeapInUse.h"
+
+using namespace quorrel;
+using ui::FrmDomMain;
+
+namespace {
+constexpr int WarmUps = 20;
+constexpr int Openings = 1000;
+// For all of the windows together.
+constexpr qint64 AllowedGrowth = 64 * 1024;
+
+// Opens a window from a menu entry; from inside its modal loop, once it is on the screen
+// and painted, Esc closes it.
+bool openAndClose(QAction* entry) {
+    bool shown = false;
+    testkit::onNextModal([&shown](QWidget* modal) {
+        shown = QTest::qWaitForWindowExposed(modal);
+        modal->repaint();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    entry->trigger();
+    testkit::settle();
+    return shown;
+}
+
+// Lets every pending single-shot timer fire: a window's delayed calls may hold a little
+// memory for a while after the window has gone, and how much depends on the clock.
+void quiesce() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const auto pending = [dispatcher] {
+        for (const QObject* o : dispatcher->children())
+            if (qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0) return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!pending(), 10000);
+    testkit::settle();
+}
+} // namespace
+
+class HelpMemoryTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { boardkit::reset(); }
+
+    void openingsGiveBackTheirMemory() {
+        // The reduced What window opens from the start window, the rest from the board; the
+        // two stay open side by side here.
+        FrmDomMain* board = boardkit::openBoard(6);
+        ui::Forms::showMenu();
+        QList<QAction*> entries{ui::Forms::menu()->MnuHuh, board->MnuWhat, board->MnuHow};
+        for (QAction* tip : board->Tips) entries << tip;
+        entries << board->MnuHints << board->MnuAbout;
+
+        for (QAction* entry : entries)
+            for (int i = 0; i < WarmUps; ++i) QVERIFY(openAndClose(entry));
+        quiesce();
+        qint64 total = 0;
+        QStringList grown;
+        for (QAction* entry : entries) {
+            const qint64 before = heapInUse();
+            for (int i = 0; i < Openings; ++i)
+                if (!openAndClose(entry)) QFAIL(qPrintable(entry->objectName() + " not shown"));
+            quiesce();
+            const qint64 growth = heapInUse() - before;
+            total += growth;
+            if (growth) grown << QString("%1 %2").arg(entry->objectName()).arg(growth);
+        }
+        qInfo("%d openings of each of %lld windows: heap in use %+lld bytes (%s)", Openings,
+              qlonglong(entries.size()), total, qPrintable(grown.join(", ")));
+        QVERIFY2(total < AllowedGrowth, qPrintable(QString("grew by %1 bytes: %2")
+                                                      .arg(total)
+                                                      .arg(grown.join(", "))));
+    }
+};
+
+QTEST_MAIN(HelpMemoryTest)
+#include "help_memory_test.moc"
