@@ -43,7 +43,18 @@ target_compile_definitions(quorrel_fortify_probe
 set_target_properties(quorrel_fortify_probe PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
                       RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fortify-probe")
 
-install(TARGETS quorrel RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+# Debian puts games in /usr/games; relative to the prefix, so that a plain install lands
+# in /usr/local/games, which is on the same default PATH.
+set(QUORREL_INSTALL_GAMESDIR games CACHE STRING "Where the game's binary goes, under the prefix")
+# No RUNPATH: every library the game links comes from the system's own directories.
+set_target_properties(quorrel PROPERTIES INSTALL_RPATH "")
+install(TARGETS quorrel RUNTIME DESTINATION "${QUORREL_INSTALL_GAMESDIR}")
+# The compiler's ident string serves no one in a shipped binary (Debian's own strip drops it).
+if(CMAKE_OBJCOPY)
+  install(CODE "execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${QUORREL_INSTALL_GAMESDIR}/quorrel\"
+    COMMAND_ERROR_IS_FATAL ANY)")
+endif()
 install(FILES "${quorrel_dist}/${QUORREL_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${quorrel_metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
@@ -56,11 +67,56 @@ foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
           DESTINATION "${quorrel_icons}/${size}x${size}/apps")
 endforeach()
 
+# Who built the package is its maintainer, named as Debian's tools take it (DEBFULLNAME
+# and DEBEMAIL), else the author of the commit that is packaged. The project has no
+# address of its own to put there.
+set(quorrel_maintainer "")
+if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
+  if("$ENV{DEBEMAIL}" MATCHES "<")
+    set(quorrel_maintainer "$ENV{DEBEMAIL}")
+  else()
+    set(quorrel_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
+  endif()
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 "--format=%an <%ae>"
+                    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                    OUTPUT_VARIABLE quorrel_maintainer OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET)
+  endif()
+endif()
+string(STRIP "${quorrel_maintainer}" quorrel_maintainer)
+if(NOT quorrel_maintainer MATCHES "^[^<]+ <[^>]+@[^>]+>$")
+  message(STATUS "No maintainer for the .deb: set DEBFULLNAME and DEBEMAIL before `make package`")
+  set(quorrel_maintainer "The Quorrel developers")
+endif()
+
+# The documentation Debian expects of every package: copyright, changelog, manual page,
+# and the one lintian tag the game cannot avoid, explained where it is overridden.
+set(quorrel_doc "${CMAKE_BINARY_DIR}/package-doc")
+set(quorrel_docdir "${CMAKE_INSTALL_DATADIR}/doc/quorrel")
+include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
+quorrel_write_changelog("${quorrel_metainfo}" "${quorrel_doc}/changelog" "${quorrel_maintainer}")
+string(REGEX MATCH "date=\"([^\"]*)\"" quorrel_match "${quorrel_newest_release}")
+set(QUORREL_RELEASE_DATE "${CMAKE_MATCH_1}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${quorrel_dist}/quorrel.6.in")
+configure_file("${quorrel_dist}/quorrel.6.in" "${quorrel_doc}/quorrel.6" @ONLY)
+# Compressed the way dh_compress does it: best ratio, no name or time stamp inside.
+foreach(file IN ITEMS changelog quorrel.6)
+  execute_process(COMMAND gzip -9n -c "${quorrel_doc}/${file}" OUTPUT_FILE "${quorrel_doc}/${file}.gz"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endforeach()
+install(FILES "${quorrel_doc}/quorrel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+install(FILES "${quorrel_dist}/copyright" "${quorrel_doc}/changelog.gz"
+        DESTINATION "${quorrel_docdir}")
+install(FILES "${quorrel_dist}/quorrel.lintian-overrides"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorrel)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorrel)
 set(CPACK_PACKAGE_VENDOR "The Quorrel developers")
-set(CPACK_PACKAGE_CONTACT "The Quorrel developers <developers@quorrel.org>")
-set(CPACK_PACKAGE_HOMEPAGE_URL "https://quorrel.org")
+set(CPACK_PACKAGE_CONTACT "${quorrel_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "domino logic puzzle")
 # Lines kept short by hand: CPack copies them into the control file as they are.
 set(CPACK_PACKAGE_DESCRIPTION [[
