@@ -2,12 +2,14 @@
 
 #include "Fonts.h"
 #include "Forms.h"
+#include "HelpWindows.h"
 #include "OuterFrame.h"
 #include "Twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace quorrel::ui {
 
@@ -62,6 +64,10 @@ FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
 
     setTabOrder(CmdSame, CmdMenu);
     setTabOrder(CmdMenu, CmdQuit);
+
+    // F1 is where desktop players look for help, here as on the board behind.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] { openWhat(this); });
 
     frame_ = new OuterFrame(this, t.toPixels(QSize(4665, 2310)));
     frame_->replace = [this] { CenterForm(this); };

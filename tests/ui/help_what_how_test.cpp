@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
+#include "FrmWinDom.h"
 #include "HelpWindows.h"
 
 #include <QAction>
@@ -213,7 +214,7 @@ private slots:
     }
 
     // F1 opens what the window's own menu opens: the reduced What window over the start
-    // window, the full one over the board.
+    // window, the full one over the board; and the full one over the win dialog.
     void f1OpensWhat() {
         ui::Forms::showMenu();
         ui::FrmMenu* menu = ui::Forms::menu();
@@ -244,6 +245,25 @@ private slots:
                 });
         QVERIFY(opened);
         QCOMPARE(puzzleState(), before);
+
+        // The win dialog: the full What window over it, then back to the dialog.
+        bool sawWhat = false;
+        bool dialogBack = false;
+        ModalScript script;
+        script << [&](QDialog* win) {
+            QCOMPARE(win->objectName(), QString("FrmWinDom"));
+            QTest::keyClick(win, Qt::Key_F1);
+            dialogBack = win->isVisible() && QApplication::activeModalWidget() == win;
+            win->reject();
+        };
+        script << [&](QDialog* what) {
+            sawWhat = what->objectName() == "FrmWhat" && what->parentWidget() == ui::Forms::win() &&
+                      button(what, "CmdHow")->isVisible();
+            what->reject();
+        };
+        QCOMPARE(script.run([board] { ui::FrmWinDom::showModal(board); }), 2);
+        QVERIFY(sawWhat);
+        QVERIFY(dialogBack);
     }
 };
 
