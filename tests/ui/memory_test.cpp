@@ -14,12 +14,11 @@
 #include "PlayKit.h"
 #include "TestKit.h"
 
+#include "Bar.h"
 #include "Forms.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "FrmWinDom.h"
-#include "Bar.h"
-#include "Bar.h"
 
 #include "ModQuorrel.h"
 
@@ -62,7 +61,9 @@ void __libc_free(void*);
 namespace {
 std::atomic<long long> heapBytes{0};
 
-long long usable(void* block) { return static_cast<long long>(malloc_usable_size(block)); }
+long long usable(void* block) {
+    return static_cast<long long>(malloc_usable_size(block));
+}
 
 void* counted(void* block) {
     if (block) heapBytes.fetch_add(usable(block), std::memory_order_relaxed);
@@ -71,8 +72,12 @@ void* counted(void* block) {
 } // namespace
 
 extern "C" {
-void* malloc(std::size_t size) { return counted(__libc_malloc(size)); }
-void* calloc(std::size_t n, std::size_t size) { return counted(__libc_calloc(n, size)); }
+void* malloc(std::size_t size) {
+    return counted(__libc_malloc(size));
+}
+void* calloc(std::size_t n, std::size_t size) {
+    return counted(__libc_calloc(n, size));
+}
 void free(void* block) {
     if (block) heapBytes.fetch_sub(usable(block), std::memory_order_relaxed);
     __libc_free(block);
@@ -87,8 +92,12 @@ void* realloc(void* block, std::size_t size) {
 void* memalign(std::size_t alignment, std::size_t size) {
     return counted(__libc_memalign(alignment, size));
 }
-void* aligned_alloc(std::size_t alignment, std::size_t size) { return memalign(alignment, size); }
-void* valloc(std::size_t size) { return memalign(std::size_t(getpagesize()), size); }
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    return memalign(alignment, size);
+}
+void* valloc(std::size_t size) {
+    return memalign(std::size_t(getpagesize()), size);
+}
 void* pvalloc(std::size_t size) {
     const std::size_t page = std::size_t(getpagesize());
     return memalign(page, (size + page - 1) / page * page);
@@ -183,7 +192,9 @@ void openAndClose(const std::function<void()>& open, const char* closer) {
     testkit::settle();
 }
 
-QAction* boardEntry(QAction* FrmDomMain::*entry) { return Forms::board()->*entry; }
+QAction* boardEntry(QAction* FrmDomMain::*entry) {
+    return Forms::board()->*entry;
+}
 
 struct Round {
     QByteArray name;

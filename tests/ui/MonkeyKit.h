@@ -1,0 +1,118 @@
+#pragma once
+
+#include "FrmDomMain.h"
+#include "Types.h"
+
+#include <QKeyCombination>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+class QWidget;
+
+namespace quorrel::ui {
+class FrmDomMain;
+class PileLabel;
+} // namespace quorrel::ui
+
+namespace quorrel::monkeykit {
+
+// How the monkey's pointer reaches the windows: events sent to the widgets on the
+// offscreen platform, or the real pointer of an X server.
+class Hands {
+public:
+    virtual ~Hands() = default;
+    virtual void click(QWidget* target, Qt::MouseButton button, QPoint at) = 0;
+    // Drags the pile label onto `target` and lets go at `at`; may open the win dialog,
+    // which the monkey answers from inside the drag.
+    virtual void dragPile(ui::PileLabel* label, QWidget* target, QPoint at) = 0;
+    // Whether a drop carrying some other data than a fresh drag of the pile can be tried.
+    virtual bool dropsForeignData() const = 0;
+};
+
+// Events sent straight to the widgets, as the offscreen platform delivers them.
+std::unique_ptr<Hands> sentEvents();
+
+// A monkey at the real windows: random clicks, drops, keys, close requests, menu entries,
+// help windows, new games and ends of the program from one seeded random source. Before
+// each action it works out from the rules of the game what the action must do, and
+// afterwards checks that it did exactly that, and that the model and every control
+// agree.
+class Monkey {
+public:
+    Monkey(std::uint64_t seed, Hands& hands);
+    ~Monkey();
+
+    // Plays `actions` actions; returns the first fault, or an empty string.
+    QString run(int actions);
+
+    QString recentActions() const;
+    QString summary() const;
+    int wins() const { return wins_; }
+    int ends() const { return ends_; }
+
+    struct Expectation;
+
+private:
+    int below(int n);
+    bool chance(double p);
+    QPoint pointIn(const QWidget* w);
+    void note(const QString& what);
+
+    void act();
+    void newBoard(ui::FrmDomMain* board);
+    void boardAction(ui::FrmDomMain* board);
+    void menuAction();
+
+    BarRef randomBar();
+    void clickBar(ui::FrmDomMain* board);
+    void clickSquare(ui::FrmDomMain* board);
+    void pressFromScreenReader(ui::FrmDomMain* board);
+    void dropAtRandom(ui::FrmDomMain* board);
+    void guidedStep(ui::FrmDomMain* board);
+    void dropOn(ui::FrmDomMain* board, Int domino, QWidget* target, QPoint at, const QString& what);
+    void chooseAfterWin(QWidget* modal);
+    void locate(ui::FrmDomMain* board);
+    void pressPile(ui::FrmDomMain* board);
+    void eraseRings(ui::FrmDomMain* board);
+    void help(ui::FrmDomMain* board);
+    void about(ui::FrmDomMain* board);
+    void hints(ui::FrmDomMain* board);
+    void boardKey(ui::FrmDomMain* board);
+    void boardButton(ui::FrmDomMain* board);
+
+    void expectClickOn(BarRef ref);
+    void runHelp(const std::function<void()>& open, int pages, const char* closer);
+    void pageOn(QWidget* window);
+    void closeHelp(QWidget* window, const char* closer);
+    void press(QWidget* window, QKeyCombination key, const QString& what);
+
+    QString verify();
+    QString check();
+    void restart();
+
+    std::mt19937_64 random_;
+    Hands& hands_;
+    int step_ = 0;
+    QString fault_;
+    std::deque<QString> log_;
+    std::unique_ptr<Expectation> expected_;
+
+    QPointer<ui::FrmDomMain> board_;
+    Int located_ = 0;
+    bool freshRings_ = false;
+    std::vector<BarRef> solution_;
+    int guided_ = 0; // per mille of the actions that go towards the solution
+
+    int games_ = 0, bigGames_ = 0, wins_ = 0, bigWins_ = 0, placements_ = 0, takeBacks_ = 0,
+        walls_ = 0, helpWindows_ = 0, ends_ = 0, keys_ = 0;
+};
+
+} // namespace quorrel::monkeykit
