@@ -2,8 +2,10 @@
 
 #include "Forms.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QTimer>
+#include <QtTest>
 
 namespace quorrel::testkit {
 
@@ -14,12 +16,22 @@ void settle() {
     }
 }
 
+void letTimersRun() {
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const auto pending = [dispatcher] {
+        for (const QObject* o : dispatcher->children())
+            if (qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0) return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!pending(), 10000);
+    settle();
+}
+
 namespace {
 // Polls waiting for a modal window; reset with the forms so none outlives its test.
 QObject* pollers = nullptr;
 QObject* pollerParent() {
-    if (!pollers)
-        pollers = new QObject(QCoreApplication::instance());
+    if (!pollers) pollers = new QObject(QCoreApplication::instance());
     return pollers;
 }
 } // namespace
@@ -42,8 +54,7 @@ void onNextModal(std::function<void(QWidget*)> action) {
     poll->setInterval(0);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
+        if (!modal || !modal->isVisible()) return;
         poll->stop();
         poll->deleteLater();
         action(modal);
@@ -54,8 +65,7 @@ void onNextModal(std::function<void(QWidget*)> action) {
 int visibleTopLevels() {
     int count = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu"))
-            ++count;
+        if (w->isVisible() && w->isWindow() && !w->inherits("QMenu")) ++count;
     return count;
 }
 

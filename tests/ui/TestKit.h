@@ -14,6 +14,10 @@ void resetForms();
 
 // Lets queued calls and deferred deletes run.
 void settle();
+// Waits until every pending single-shot timer has fired, then settles: a window's delayed
+// calls may hold a little memory for a while after the window has gone, and how much
+// depends on the clock.
+void letTimersRun();
 
 // The named child of a window, failing the test when it is missing.
 template <class T> T* child(const QWidget* window, const QString& name) {

@@ -9,7 +9,6 @@
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 
-#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QtTest>
 
@@ -38,19 +37,6 @@ bool openAndClose(QAction* entry) {
     testkit::settle();
     return shown;
 }
-
-// Lets every pending single-shot timer fire: a window's delayed calls may hold a little
-// memory for a while after the window has gone, and how much depends on the clock.
-void quiesce() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    const auto pending = [dispatcher] {
-        for (const QObject* o : dispatcher->children())
-            if (qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0) return true;
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!pending(), 10000);
-    testkit::settle();
-}
 } // namespace
 
 class HelpMemoryTest : public QObject {
@@ -65,28 +51,29 @@ private slots:
         FrmDomMain* board = boardkit::openBoard(6);
         ui::Forms::showMenu();
         QList<QAction*> entries{ui::Forms::menu()->MnuHuh, board->MnuWhat, board->MnuHow};
-        for (QAction* tip : board->Tips) entries << tip;
+        for (QAction* tip : board->Tips)
+            entries << tip;
         entries << board->MnuHints << board->MnuAbout;
 
         for (QAction* entry : entries)
-            for (int i = 0; i < WarmUps; ++i) QVERIFY(openAndClose(entry));
-        quiesce();
+            for (int i = 0; i < WarmUps; ++i)
+                QVERIFY(openAndClose(entry));
+        testkit::letTimersRun();
         qint64 total = 0;
         QStringList grown;
         for (QAction* entry : entries) {
             const qint64 before = heapInUse();
             for (int i = 0; i < Openings; ++i)
                 if (!openAndClose(entry)) QFAIL(qPrintable(entry->objectName() + " not shown"));
-            quiesce();
+            testkit::letTimersRun();
             const qint64 growth = heapInUse() - before;
             total += growth;
             if (growth) grown << QString("%1 %2").arg(entry->objectName()).arg(growth);
         }
         qInfo("%d openings of each of %lld windows: heap in use %+lld bytes (%s)", Openings,
               qlonglong(entries.size()), total, qPrintable(grown.join(", ")));
-        QVERIFY2(total < AllowedGrowth, qPrintable(QString("grew by %1 bytes: %2")
-                                                      .arg(total)
-                                                      .arg(grown.join(", "))));
+        QVERIFY2(total < AllowedGrowth,
+                 qPrintable(QString("grew by %1 bytes: %2").arg(total).arg(grown.join(", "))));
     }
 };
 

@@ -1,4 +1,4 @@
-// Every way from one game to the next, and every help window and the Hints box,
+// Every way from one game to the next, and every help window, the Hints box and About,
 // again and again, must leave the heap as it found it: whatever a board or a window built
 // has to go with it. Heap bytes in use are counted, not the resident size, which moves
 // with the allocator's and the kernel's own choices and drowns a small leak.
@@ -22,7 +22,6 @@
 
 #include "ModQuorrel.h"
 
-#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
@@ -32,84 +31,8 @@
 
 #include <functional>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QUORREL_UNDER_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QUORREL_UNDER_ASAN 1
-#endif
-#endif
-
-#ifdef QUORREL_UNDER_ASAN
-extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
-#else
-#include <atomic>
-#include <cerrno>
-#include <malloc.h>
-#include <unistd.h>
-
-// Every block the process asks for, counted as it comes and goes. glibc's own figures
-// would also count blocks it keeps in its per-thread caches after they were freed.
-extern "C" {
-void* __libc_malloc(std::size_t);
-void* __libc_calloc(std::size_t, std::size_t);
-void* __libc_realloc(void*, std::size_t);
-void* __libc_memalign(std::size_t, std::size_t);
-void __libc_free(void*);
-}
-
-namespace {
-std::atomic<long long> heapBytes{0};
-
-long long usable(void* block) {
-    return static_cast<long long>(malloc_usable_size(block));
-}
-
-void* counted(void* block) {
-    if (block) heapBytes.fetch_add(usable(block), std::memory_order_relaxed);
-    return block;
-}
-} // namespace
-
-extern "C" {
-void* malloc(std::size_t size) {
-    return counted(__libc_malloc(size));
-}
-void* calloc(std::size_t n, std::size_t size) {
-    return counted(__libc_calloc(n, size));
-}
-void free(void* block) {
-    if (block) heapBytes.fetch_sub(usable(block), std::memory_order_relaxed);
-    __libc_free(block);
-}
-void* realloc(void* block, std::size_t size) {
-    const long long before = block ? usable(block) : 0;
-    void* moved = __libc_realloc(block, size);
-    // A failed realloc keeps the block; a size of 0 frees it.
-    if (moved || size == 0) heapBytes.fetch_sub(before, std::memory_order_relaxed);
-    return moved ? counted(moved) : nullptr;
-}
-void* memalign(std::size_t alignment, std::size_t size) {
-    return counted(__libc_memalign(alignment, size));
-}
-void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    return memalign(alignment, size);
-}
-void* valloc(std::size_t size) {
-    return memalign(std::size_t(getpagesize()), size);
-}
-void* pvalloc(std::size_t size) {
-    const std::size_t page = std::size_t(getpagesize());
-    return memalign(page, (size + page - 1) / page * page);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-    void* block = memalign(alignment, size);
-    if (!block) return ENOMEM;
-    *out = block;
-    return 0;
-}
-}
-#endif
+// Last: it defines the allocator entry points that the headers above declare.
+#include "HeapInUse.h"
 
 using namespace quorrel;
 using namespace quorrel::ui;
@@ -119,32 +42,9 @@ constexpr int DefaultRepeats = 400;
 constexpr int WarmUps = 150;
 constexpr int FewestRepeatsToCompare = 100;
 // Allowed growth per step, on average: a third of the smallest leak to be caught, one
-// block of 100 bytes. What stays below it over
-// hundreds of steps is a cache settling, not a leak.
+// block of 100 bytes. What stays below it over hundreds of steps is a cache settling,
+// not a leak.
 constexpr qint64 AllowedBytesPerStep = 36;
-
-// Bytes the program holds on the heap. AddressSanitizer brings its own allocator, which
-// keeps its own count.
-qint64 heapInUse() {
-#ifdef QUORREL_UNDER_ASAN
-    return qint64(__sanitizer_get_current_allocated_bytes());
-#else
-    return heapBytes.load();
-#endif
-}
-
-// Lets every pending single-shot timer fire: a window's delayed calls may hold a little
-// memory for a while after the window has gone, and how much depends on the clock.
-void quiesce() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    const auto pending = [dispatcher] {
-        for (const QObject* o : dispatcher->children())
-            if (qstrcmp(o->metaObject()->className(), "QSingleShotTimer") == 0) return true;
-        return false;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(!pending(), 10000);
-    testkit::settle();
-}
 
 int repeatsFromEnvironment() {
     bool ok = false;
@@ -228,6 +128,8 @@ const std::vector<Round>& rounds() {
              [] { openAndClose([] { boardEntry(&FrmDomMain::MnuHow)->trigger(); }, "CmdClose"); }},
             {"Huh", true,
              [] { openAndClose([] { Forms::menu()->MnuHuh->trigger(); }, "CmdClose"); }},
+            {"About", false,
+             [] { openAndClose([] { boardEntry(&FrmDomMain::MnuAbout)->trigger(); }, "CmdOK"); }},
             {"Hints", false,
              [] {
                  const bool came = playkit::withModal(
@@ -282,14 +184,14 @@ private slots:
         const int warmUps = compare ? WarmUps : 0;
         for (int i = 1; i <= warmUps + repeats; ++i) {
             if (i == warmUps + 1) {
-                quiesce();
+                testkit::letTimersRun();
                 before = heapInUse();
             }
             r.step();
             if (QTest::currentTestFailed()) QFAIL(qPrintable(QString("step %1 failed").arg(i)));
             QCOMPARE(testkit::visibleTopLevels(), 1);
         }
-        quiesce();
+        testkit::letTimersRun();
         const qint64 growth = heapInUse() - before;
         qInfo("%s: %d times in %.2f s; heap in use grew by %lld bytes over the last %d",
               r.name.constData(), warmUps + repeats, double(clock.elapsed()) / 1000,
