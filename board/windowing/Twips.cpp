@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace quorrel::ui {
@@ -25,15 +26,23 @@ int roundHalfEven(double value) { return int(std::nearbyint(value)); }
 int Twips::toPixelsX(double twips) const { return roundHalfEven(twips / perPixelX); }
 int Twips::toPixelsY(double twips) const { return roundHalfEven(twips / perPixelY); }
 
+QPoint centredPosition(QRect screen, QRect available, QSize outer) {
+    QPoint at(screen.left() + (screen.width() - outer.width()) / 2,
+              screen.top() + (screen.height() - outer.height()) / 2);
+    // A window that does not fit keeps its title bar and left edge where the player can
+    // reach them.
+    if (outer.width() > available.width()) at.setX(std::max(at.x(), available.left()));
+    if (outer.height() > available.height()) at.setY(std::max(at.y(), available.top()));
+    return at;
+}
+
 QPoint centredPosition(const QWidget* window, QSize outer) {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    const QRect area = screen->geometry();
-    return {area.left() + (area.width() - outer.width()) / 2,
-            area.top() + (area.height() - outer.height()) / 2};
+    return centredPosition(screen->geometry(), screen->availableGeometry(), outer);
 }
 
 void CenterForm(QWidget* window) {
-    const auto* frame = window->findChild<OuterFrame*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* frame = window->findChild<OuterFrame*>(QString(), Qt::FindDirectChildrenOnly);
     const QSize outer = frame ? frame->outerSize() : window->frameGeometry().size();
     window->move(centredPosition(window, outer));
 }

@@ -29,11 +29,15 @@ struct Twips {
 // Rounds half to even, like the integer conversions the game's sizes were worked out with.
 int roundHalfEven(double value);
 
-// Centres a window on its screen from its outer (frame) size at the moment of the call.
+// Centres a window on its screen from its outer (frame) size at the moment of the call
+// (see centredPosition).
 // A window kept by an OuterFrame is centred from the outer size it is given, since its
 // frame may not be known yet.
 void CenterForm(QWidget* window);
-// Where the top-left corner of a window with this outer size goes to be centred.
+// Where the top-left corner of a window with this outer size goes to be centred on the
+// screen: exactly in the middle when it fits the screen's available area; on an axis where
+// it does not, no further left or up than the available area begins.
+QPoint centredPosition(QRect screen, QRect available, QSize outerPixels);
 QPoint centredPosition(const QWidget* window, QSize outerPixels);
 
 } // namespace quorrel::ui

@@ -60,9 +60,13 @@ private slots:
         QVERIFY(board && board->isVisible());
         QCOMPARE(board->windowTitle(), QString("Quorrel"));
         QCOMPARE(board->frameGeometry().size(), outer);
+        // Centred on each axis where the board fits the screen (the offscreen screen is 800
+        // wide); where it does not, its left edge stays at the start of the screen.
         const QRect screen = board->screen()->geometry();
-        QCOMPARE(board->frameGeometry().topLeft(), QPoint((screen.width() - outer.width()) / 2,
-                                                          (screen.height() - outer.height()) / 2));
+        QCOMPARE(screen, board->screen()->availableGeometry());
+        const QPoint at = board->frameGeometry().topLeft();
+        QCOMPARE(at.x(), outer.width() <= screen.width() ? (screen.width() - outer.width()) / 2 : 0);
+        QCOMPARE(at.y(), (screen.height() - outer.height()) / 2);
         QCOMPARE(board->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                                          Qt::WindowMaximizeButtonHint),
                  Qt::WindowFlags());
