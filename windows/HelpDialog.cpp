@@ -81,7 +81,7 @@ void HelpDialog::setPlacement(std::function<QPoint()> rule) {
 }
 
 void HelpDialog::place() {
-    if (placement_) move(placement_());
+    if (placement_) frame_->moveFrameTo(placement_());
 }
 
 // Works from the outer size the window is given rather than from frameGeometry(): the

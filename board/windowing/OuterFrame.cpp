@@ -50,22 +50,31 @@ void OuterFrame::refresh() {
     // reads no frame yet keeps the frame its predecessors were given.
     if (now.isNull() && !frame_.isNull())
         return;
-    // A position set before the window was framed may have been taken for the inside of
-    // the frame, so the first real frame always puts the window where it belongs.
-    const bool firstFrame = !framed_ && !now.isNull();
-    framed_ = framed_ || firstFrame;
-    if (now == frame_) {
-        if (firstFrame && replace)
+    if (now != frame_) {
+        frame_ = now;
+        seenFrame = now;
+        apply();
+        if (relayout)
+            relayout();
+        if (replace)
             replace();
         return;
     }
-    frame_ = now;
-    seenFrame = now;
-    apply();
-    if (relayout)
-        relayout();
-    if (replace)
+    // A position set before the window was framed may have been taken for the inside of
+    // the frame: the inside then stands where the frame was asked to go. Qt may only learn
+    // of it after it has taken the frame's arrival for the window being in place, so each
+    // report is checked; a move the player makes does not look like this. A few tries,
+    // in case a window manager insists.
+    if (!now.isNull() && window_->geometry().topLeft() == asked_ &&
+        window_->frameGeometry().topLeft() != asked_ && insideTaken_ < 3 && replace) {
+        ++insideTaken_;
         replace();
+    }
+}
+
+void OuterFrame::moveFrameTo(QPoint at) {
+    asked_ = at;
+    window_->move(at);
 }
 
 bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QPoint>
 #include <QSize>
 
 #include <functional>
@@ -29,6 +30,9 @@ public:
     // Size of the window without its frame (for a main window, menu bar included).
     QSize innerSize() const;
     QMargins frame() const { return frame_; }
+    // Puts the top-left corner of the frame at `at`, and again should a window manager
+    // take it for the corner of the inside.
+    void moveFrameTo(QPoint at);
 
     std::function<void()> relayout;
     std::function<void()> replace;
@@ -43,7 +47,8 @@ private:
     QWidget* window_;
     QSize outer_;
     QMargins frame_;
-    bool framed_ = false;
+    QPoint asked_;
+    int insideTaken_ = 0;
     int minimumInnerHeight_ = 0;
 };
 

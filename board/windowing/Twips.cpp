@@ -43,8 +43,10 @@ QPoint centredPosition(const QWidget* window, QSize outer) {
 
 void CenterForm(QWidget* window) {
     auto* frame = window->findChild<OuterFrame*>(QString(), Qt::FindDirectChildrenOnly);
-    const QSize outer = frame ? frame->outerSize() : window->frameGeometry().size();
-    window->move(centredPosition(window, outer));
+    if (frame)
+        frame->moveFrameTo(centredPosition(window, frame->outerSize()));
+    else
+        window->move(centredPosition(window, window->frameGeometry().size()));
 }
 
 } // namespace quorrel::ui

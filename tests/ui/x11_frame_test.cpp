@@ -1,0 +1,152 @@
+// Where the windows land on a real X server with a window manager (openbox), which frames
+// a window only after it is shown and may first take the position it was given for the
+// inside of the frame. Every centred window must end up with its frame exactly in the
+// middle of the screen, on every way to it, and one too big for the screen must keep its
+// title bar and left edge on it. The test starts its own Xvfb and openbox; without them
+// it is skipped.
+#include "BoardKit.h"
+#include "TestKit.h"
+#include "X11Kit.h"
+
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "FrmWinDom.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+constexpr QSize Screen{800, 600};
+constexpr int SkipCode = 77;
+
+// Waits until the window manager has framed the window and the window has settled: it
+// looks for its frame for up to 600 ms after being shown.
+bool settled(QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000 && window->frameGeometry() == window->geometry())
+        QTest::qWait(20);
+    QTest::qWait(800);
+    return window->frameGeometry() != window->geometry();
+}
+
+// The frame's top-left corner of a centred window: the middle of the screen on each axis
+// where the window fits, the screen's edge where it does not.
+QPoint centred(QSize outer) {
+    return {outer.width() <= Screen.width() ? (Screen.width() - outer.width()) / 2 : 0,
+            outer.height() <= Screen.height() ? (Screen.height() - outer.height()) / 2 : 0};
+}
+
+#define VERIFY_CENTRED(window, outer)                                                          \
+    do {                                                                                       \
+        QVERIFY2(settled(window), "the window manager never framed the window");             \
+        QCOMPARE((window)->frameGeometry().size(), outer);                                     \
+        QCOMPARE((window)->frameGeometry().topLeft(), centred(outer));                         \
+    } while (false)
+
+const QSize StartWindow(250, 264);
+QSize boardOuter(int n) {
+    return {(n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106};
+}
+
+// The start window's list at `n`:`n`, then Create Puzzle.
+void createPuzzle(int n) {
+    FrmMenu* menu = Forms::menu();
+    QVERIFY(menu);
+    menu->ListPipSize->setCurrentRow(n - 3);
+    QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
+    testkit::settle();
+    QVERIFY(Forms::board());
+}
+
+// Wins the board and answers the win dialog.
+void winAndAnswer(FrmDomMain* board, const std::function<void(FrmWinDom*)>& answer) {
+    bool answered = false;
+    testkit::onNextModal([&](QWidget* modal) {
+        auto* win = dynamic_cast<FrmWinDom*>(modal);
+        if (!win) {
+            modal->close();
+            return;
+        }
+        answered = true;
+        // As long as a player takes to read it, at the least.
+        QTest::qWait(300);
+        answer(win);
+    });
+    emit board->won();
+    testkit::settle();
+    QVERIFY(answered);
+}
+} // namespace
+
+class X11FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), Screen); }
+    void cleanup() { boardkit::reset(); }
+
+    // The first window, the board from Create Puzzle, and the board of every Same Size, by
+    // mouse and by key, again and again: how soon the window manager frames the new board
+    // varies.
+    void centredOnEveryWayToABoard() {
+        Forms::showMenu();
+        VERIFY_CENTRED(Forms::menu(), StartWindow);
+        createPuzzle(3);
+        VERIFY_CENTRED(Forms::board(), boardOuter(3));
+        for (int round = 0; round < 6; ++round) {
+            winAndAnswer(Forms::board(), [round](FrmWinDom* win) {
+                if (round % 2)
+                    QTest::keyClick(win, Qt::Key_Return);
+                else
+                    QTest::mouseClick(win->CmdSame, Qt::LeftButton);
+            });
+            VERIFY_CENTRED(Forms::board(), boardOuter(3));
+        }
+        winAndAnswer(Forms::board(),
+                     [](FrmWinDom* win) { QTest::mouseClick(win->CmdMenu, Qt::LeftButton); });
+        VERIFY_CENTRED(Forms::menu(), StartWindow);
+    }
+
+    // 8:8 and 9:9 are wider than an 800 x 600 screen: their left edge stays on it, and
+    // they are centred from top to bottom, where they fit.
+    void tooWideABoardStaysOnTheScreen() {
+        for (int n : {8, 9}) {
+            Forms::showMenu();
+            createPuzzle(n);
+            VERIFY_CENTRED(Forms::board(), boardOuter(n));
+            winAndAnswer(Forms::board(),
+                         [](FrmWinDom* win) { QTest::mouseClick(win->CmdSame, Qt::LeftButton); });
+            VERIFY_CENTRED(Forms::board(), boardOuter(n));
+            boardkit::reset();
+        }
+    }
+};
+
+int main(int argc, char** argv) {
+    x11kit::Session session;
+    const QString why = session.start(Screen);
+    if (!why.isEmpty()) {
+        std::printf("SKIP: %s\n", qPrintable(why));
+        return SkipCode;
+    }
+    QApplication app(argc, argv);
+    if (!x11kit::Session::waitForWindowManager()) {
+        std::printf("FAIL: openbox framed no window\n");
+        return 1;
+    }
+    X11FrameTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "x11_frame_test.moc"
