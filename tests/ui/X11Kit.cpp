@@ -71,10 +71,16 @@ QString Session::start(QSize screen) {
         const pid_t pid = spawn(xvfb, {QString(":%1").arg(n), "-screen", "0",
                                        QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
                                        "-nolisten", "tcp"});
+        // The display is ours once the server holds its lock and listens on its socket.
         const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
-        for (int waited = 0; waited < 5000 && running(pid) && !QFile::exists(socket); waited += 20)
+        const auto ours = [pid, n, &socket] {
+            QFile lock(QString("/tmp/.X%1-lock").arg(n));
+            return QFile::exists(socket) && lock.open(QIODevice::ReadOnly) &&
+                   lock.readAll().trimmed().toLongLong() == pid;
+        };
+        for (int waited = 0; waited < 5000 && running(pid) && !ours(); waited += 20)
             QThread::msleep(20);
-        if (!running(pid) || !QFile::exists(socket)) {
+        if (!running(pid) || !ours()) {
             end(pid);
             continue;
         }
