@@ -184,6 +184,28 @@ private slots:
         QVERIFY2(seen == sharp, qPrintable(show(seen)));
     }
 
+    // A locate ring at the screen's resolution: the same band of 13.5 to 16.5 logical
+    // pixels around the middle, in the pure colour only, nothing blended with the face.
+    void ringsAreDrawnForTheScreen() {
+        FrmDomMain* board = boardkit::openBoard(3);
+        QVERIFY(board && QTest::qWaitForWindowExposed(board));
+        ui::Square* square = board->PicGrid.at(0);
+        const QColor blue(0, 0, 255);
+        square->drawRing(blue, ui::BoardGeometry::ringTwips(240, 15.0));
+        const QImage shot = square->grab().toImage();
+        const QImage face = art::drawFace(square->face(), TestRatio);
+        QCOMPARE(shot.size(), QSize(64, 64));
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const double d = std::hypot((x + 0.5) / TestRatio - 16, (y + 0.5) / TestRatio - 16);
+                const QColor wanted = d >= 13.5 && d <= 16.5 ? blue : face.pixelColor(x, y);
+                if (shot.pixelColor(x, y) != wanted)
+                    QFAIL(qPrintable(QString("pixel (%1, %2): %3").arg(x).arg(y).arg(
+                        shot.pixelColor(x, y).name())));
+            }
+        }
+    }
+
     // The About window's dominoes and pointer, drawn for the screen at their logical size.
     void aboutPicturesAreDrawnForTheScreen() {
         FrmDomMain* board = boardkit::openBoard(3);
