@@ -1,47 +1,42 @@
-// Starts like the game does, up to the first frame of its start window, then ends.
-// `startup_probe empty` does the same with an empty Qt Widgets window of the same size,
-// so that the two start-ups can be compared on one machine.
-#include "Forms.h"
-#include "FrmMenu.h"
-
+// Plain Qt Widgets windows to hold the game's start-up against, built with the same
+// flags as the game but without any of its code:
+//   startup_probe empty  an empty window of the start window's size;
+//   startup_probe plain  a window of that size with the same kind of content, laid out
+//                        the ordinary way: a word-wrapped label, a list of seven items
+//                        and two buttons.
+// Each runs until its window is closed; startup_bench ends it after its first paint.
 #include <QApplication>
-#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <cstring>
-#include <memory>
-
-namespace {
-// Ends the event loop once the watched window has painted.
-class FirstPaint : public QObject {
-public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [] { QCoreApplication::exit(0); },
-                Qt::QueuedConnection);
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char** argv) {
-    const bool empty = argc > 1 && std::strcmp(argv[1], "empty") == 0;
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    FirstPaint firstPaint;
-    std::unique_ptr<QWidget> plain;
-    if (empty) {
-        plain = std::make_unique<QWidget>();
-        plain->setWindowTitle("Empty");
-        plain->resize(250, 264);
-        plain->installEventFilter(&firstPaint);
-        plain->show();
+    QWidget window;
+    window.resize(250, 264);
+    if (argc > 1 && std::strcmp(argv[1], "plain") == 0) {
+        window.setWindowTitle("Plain");
+        auto* label = new QLabel("What is the highest double you want to use ?");
+        label->setWordWrap(true);
+        auto* list = new QListWidget;
+        for (int n = 3; n <= 9; ++n)
+            list->addItem(QString("%1:%1").arg(n));
+        list->setCurrentRow(3);
+        auto* buttons = new QHBoxLayout;
+        buttons->addWidget(new QPushButton("Create Puzzle"));
+        buttons->addWidget(new QPushButton("Quit"));
+        auto* column = new QVBoxLayout(&window);
+        column->addWidget(label);
+        column->addWidget(list);
+        column->addLayout(buttons);
     } else {
-        quorrel::ui::Forms::showMenu();
-        quorrel::ui::Forms::menu()->installEventFilter(&firstPaint);
+        window.setWindowTitle("Empty");
     }
-    const int status = QApplication::exec();
-    quorrel::ui::Forms::destroyAll();
-    return status;
+    window.show();
+    return QApplication::exec();
 }
