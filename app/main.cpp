@@ -1,10 +1,9 @@
 #include "CommandLine.h"
 #include "Forms.h"
-#include "QuorrelVersion.h"
+#include "Startup.h"
 #include "StartupMessages.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -23,16 +22,11 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    quorrel::ui::Startup::beforeApplication();
     quorrel::app::StartupMessages startup;
     QApplication app(argc, argv);
     startup.passOn();
-    QApplication::setApplicationName("Quorrel");
-    QApplication::setApplicationVersion(QUORREL_VERSION);
-    // Lets the desktop match the windows to the installed entry and its icon.
-    QGuiApplication::setDesktopFileName(QUORREL_APP_ID);
-    QApplication::setWindowIcon(QIcon::fromTheme(QUORREL_APP_ID, QIcon(":/face/30.png")));
-    // Windows are unloaded by the game's own flow, which also decides when it ends.
-    QApplication::setQuitOnLastWindowClosed(false);
+    quorrel::ui::Startup::setUpApplication();
 
     quorrel::ui::Forms::showMenu();
     const int status = QApplication::exec();

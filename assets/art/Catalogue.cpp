@@ -6,9 +6,20 @@
 #include "FaceArt.h"
 #include "StartArt.h"
 
+#include <QBuffer>
+
 namespace quorrel::art {
 
 namespace {
+constexpr int StartJpegQuality = 90;
+
+QImage throughJpeg(const QImage& image, int quality) {
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    image.save(&encoded, "JPEG", quality);
+    return QImage::fromData(encoded.data(), "JPEG");
+}
+
 std::vector<EmbeddedPicture> listPictures() {
     std::vector<EmbeddedPicture> all;
     for (int i = 0; i < FaceCount; ++i) {
@@ -25,7 +36,11 @@ std::vector<EmbeddedPicture> listPictures() {
                  return drawBar(i);
              }});
     }
-    all.push_back({"start.jpg", "JPEG", 90, {StartUnits, StartUnits}, drawStartPicture});
+    // The start picture keeps the look of the JPEG it was designed as, stored as the PNG
+    // of that JPEG's pixels, so that showing it takes no JPEG decoder at start-up.
+    all.push_back({"start.png", "PNG", -1, {StartUnits, StartUnits}, [](double scale) {
+                       return throughJpeg(drawStartPicture(scale), StartJpegQuality);
+                   }});
     all.push_back({"about/two-two.bmp", "BMP", -1, TwoTwoUnits, drawTwoTwo});
     all.push_back({"about/one-four.bmp", "BMP", -1, OneFourUnits, drawOneFour});
     all.push_back({"about/wow-cursor.png", "PNG", -1, {CursorUnits, CursorUnits}, drawWowCursor});

@@ -6,6 +6,7 @@
 #include "art/StartArt.h"
 
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QString>
 
 #include <array>
@@ -16,6 +17,15 @@ namespace quorrel::ui {
 
 namespace {
 static_assert(FaceCount == art::FaceCount && LogoFace == art::LogoFaceIndex);
+
+// An embedded file, read by the decoder of its known format alone. Left to guess, Qt's
+// reader loads every image plugin installed (and the libraries behind them) to ask each
+// whether it knows the file, which costs the start window a good part of its start-up.
+QPixmap embedded(const QString& resource, const char* format) {
+    QImageReader reader(resource, format);
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
 
 struct Store {
     std::map<qreal, std::array<QPixmap, FaceCount>> faces;
@@ -34,15 +44,16 @@ Store& pictures() {
     if (!store) {
         store = new Store;
         for (int i = 0; i < BarColorCount; ++i)
-            store->bars[i].load(QString(":/bar/%1.png").arg(i));
+            store->bars[i] = embedded(QString(":/bar/%1.png").arg(i), "png");
         qAddPostRoutine(release);
     }
     return *store;
 }
 
 // The embedded file at ratio 1, the drawing at any other.
-template <typename Draw> QPixmap atRatio(const QString& resource, qreal ratio, Draw draw) {
-    return ratio == 1.0 ? QPixmap(resource) : QPixmap::fromImage(draw(ratio));
+template <typename Draw>
+QPixmap atRatio(const QString& resource, const char* format, qreal ratio, Draw draw) {
+    return ratio == 1.0 ? embedded(resource, format) : QPixmap::fromImage(draw(ratio));
 }
 } // namespace
 
@@ -53,7 +64,7 @@ qreal screenRatio() {
 const QPixmap& Face(int index, qreal ratio) {
     QPixmap& face = pictures().faces[ratio].at(index);
     if (face.isNull()) {
-        face = atRatio(QString(":/face/%1.png").arg(index, 2, 10, QChar('0')), ratio,
+        face = atRatio(QString(":/face/%1.png").arg(index, 2, 10, QChar('0')), "png", ratio,
                        [index](qreal r) { return art::drawFace(index, r); });
     }
     return face;
@@ -64,19 +75,19 @@ const QPixmap& ImgBarColor(int index) {
 }
 
 QPixmap startPicture(qreal ratio) {
-    return atRatio(":/start.jpg", ratio, art::drawStartPicture);
+    return atRatio(":/start.png", "png", ratio, art::drawStartPicture);
 }
 
 QPixmap aboutTwoTwo(qreal ratio) {
-    return atRatio(":/about/two-two.bmp", ratio, art::drawTwoTwo);
+    return atRatio(":/about/two-two.bmp", "bmp", ratio, art::drawTwoTwo);
 }
 
 QPixmap aboutOneFour(qreal ratio) {
-    return atRatio(":/about/one-four.bmp", ratio, art::drawOneFour);
+    return atRatio(":/about/one-four.bmp", "bmp", ratio, art::drawOneFour);
 }
 
 QCursor wowCursor(qreal ratio) {
-    const QPixmap arrow = atRatio(":/about/wow-cursor.png", ratio, art::drawWowCursor);
+    const QPixmap arrow = atRatio(":/about/wow-cursor.png", "png", ratio, art::drawWowCursor);
     QPoint hotSpot = art::CursorHotSpot;
     // QCursor takes the hot spot in logical pixels, but the X11 plugin hands it to the
     // server unconverted, in the image's own pixels: there it names the first device

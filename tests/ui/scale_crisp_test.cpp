@@ -14,7 +14,6 @@
 #include "art/FaceArt.h"
 
 #include <QAction>
-#include <QBuffer>
 #include <QLabel>
 #include <QtTest>
 
@@ -91,18 +90,10 @@ private slots:
             const QString resource = ":/" + picture.file;
             const QImage drawn = picture.draw(1.0);
             QCOMPARE(drawn.devicePixelRatio(), 1.0);
-            QImage expected = drawn;
-            // A JPEG is lossy: compare what the file would decode to.
-            if (qstrcmp(picture.format, "JPEG") == 0) {
-                QBuffer encoded;
-                QVERIFY(encoded.open(QIODevice::WriteOnly));
-                QVERIFY(drawn.save(&encoded, picture.format, picture.quality));
-                expected = QImage::fromData(encoded.data(), picture.format);
-            }
             const QImage embedded(resource);
             QVERIFY2(!embedded.isNull(), qPrintable(resource));
             QVERIFY2(embedded.convertToFormat(QImage::Format_ARGB32) ==
-                         expected.convertToFormat(QImage::Format_ARGB32),
+                         drawn.convertToFormat(QImage::Format_ARGB32),
                      qPrintable(resource));
         }
     }

@@ -1,0 +1,80 @@
+// What the program does before the start window's first frame, and what it leaves until
+// just after it.
+#include "TestKit.h"
+
+#include "Forms.h"
+#include "FrmMenu.h"
+#include "LazyMenuBarIcons.h"
+#include "Startup.h"
+
+#include <QFile>
+#include <QIcon>
+#include <QtTest>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+// The files mapped into this process whose paths contain any of the parts.
+QStringList mapped(const QStringList& parts) {
+    QFile maps("/proc/self/maps");
+    if (!maps.open(QIODevice::ReadOnly)) return {"/proc/self/maps cannot be read"};
+    QStringList found;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+        for (const QString& part : parts) {
+            if (line.contains('/') && path.contains(part) && !found.contains(path))
+                found << path;
+        }
+    }
+    return found;
+}
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+public:
+    static void initMain() { Startup::beforeApplication(); }
+
+private slots:
+    void cleanup() { testkit::resetForms(); }
+
+    // Reading a picture without naming its format, or an icon from a file, makes Qt load
+    // every image plugin with its libraries; the icon theme is slower still. Neither may
+    // come before the start window's first frame: once loaded they stay, so this runs first.
+    void firstFrameNeedsNoImagePluginAndNoIcon() {
+        Startup::setUpApplication();
+        Forms::showMenu();
+        const QImage frame = Forms::menu()->grab().toImage();
+        QVERIFY(!frame.isNull());
+        QCOMPARE(mapped({"/imageformats/", "/iconengines/", "libjpeg", "libQt6Svg"}),
+                 QStringList());
+        QVERIFY(QApplication::windowIcon().isNull());
+        testkit::settle();
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // The menu bar's overflow button still gets the style's own icon, once it is drawn.
+    void overflowIconIsTheStylesOwn_data() {
+        QTest::addColumn<QSize>("size");
+        for (int side : {16, 24, 32})
+            QTest::addRow("%d", side) << QSize(side, side);
+    }
+    void overflowIconIsTheStylesOwn() {
+        QFETCH(QSize, size);
+        LazyMenuBarIcons style;
+        const auto which = QStyle::SP_ToolBarHorizontalExtensionButton;
+        const QIcon deferred = style.standardIcon(which);
+        const QIcon direct = style.baseStyle()->standardIcon(which);
+        QVERIFY(!deferred.isNull());
+        QCOMPARE(deferred.availableSizes(), direct.availableSizes());
+        QCOMPARE(deferred.actualSize(size), direct.actualSize(size));
+        QCOMPARE(deferred.pixmap(size).toImage(), direct.pixmap(size).toImage());
+        QCOMPARE(deferred.pixmap(size, QIcon::Disabled).toImage(),
+                 direct.pixmap(size, QIcon::Disabled).toImage());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"
