@@ -4,7 +4,6 @@
 // event loop to end. The program itself is not changed, so the game is timed as shipped.
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMetaObject>
 
 #include <sys/resource.h>
 
@@ -20,10 +19,18 @@ public:
         if (!seen_ && event->type() == QEvent::Paint && watched->isWidgetType() &&
             !watched->parent()) {
             seen_ = true;
-            // Queued, so it runs once this paint, its children's and the flush are done.
-            QMetaObject::invokeMethod(this, &FirstPaint::report, Qt::QueuedConnection);
+            // Posted, so it runs once this paint, its children's and the flush are done;
+            // ahead of anything else posted meanwhile, which comes after the first frame.
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
         }
         return false;
+    }
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        report();
+        return true;
     }
 
 private:
