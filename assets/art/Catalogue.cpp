@@ -36,9 +36,9 @@ std::vector<EmbeddedPicture> listPictures() {
                  return drawBar(i);
              }});
     }
-    // The start picture keeps the look of the JPEG it was designed as, stored as the PNG
-    // of that JPEG's pixels, so that showing it takes no JPEG decoder at start-up.
-    all.push_back({"start.png", "PNG", -1, {StartUnits, StartUnits}, [](double scale) {
+    // The start picture keeps the look of the JPEG it was designed as. It is kept as that
+    // JPEG's raw pixels (a binary PPM), which the start window shows without any decoder.
+    all.push_back({"start.ppm", "PPM", -1, {StartUnits, StartUnits}, [](double scale) {
                        return throughJpeg(drawStartPicture(scale), StartJpegQuality);
                    }});
     all.push_back({"about/two-two.bmp", "BMP", -1, TwoTwoUnits, drawTwoTwo});

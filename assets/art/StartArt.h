@@ -2,7 +2,7 @@
 
 // The start window's picture, 104 x 104 units: a domino box with its drawer half out, two
 // loose dominoes beside it, over broad paint strokes. The game embeds it at scale 1 as the
-// pixels of a JPEG of it (see Catalogue.cpp).
+// raw pixels of a JPEG of it (see Catalogue.cpp).
 
 #include <QImage>
 

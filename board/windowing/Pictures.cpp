@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QResource>
 #include <QString>
 
 #include <array>
@@ -50,6 +51,21 @@ Store& pictures() {
     return *store;
 }
 
+// An embedded binary PPM of the given size: its pixels as they are, with no decoder. The
+// start window's picture is kept so, since reading even a small PNG costs the first frame
+// more than a millisecond. Any other PPM goes to Qt's reader.
+QPixmap rawPixels(const QString& resource, QSize size) {
+    const QByteArray header = "P6\n" + QByteArray::number(size.width()) + ' ' +
+                              QByteArray::number(size.height()) + "\n255\n";
+    const QByteArray file = QResource(resource).uncompressedData();
+    const qsizetype rowBytes = 3 * qsizetype(size.width());
+    if (!file.startsWith(header) || file.size() != header.size() + rowBytes * size.height())
+        return embedded(resource, "ppm");
+    const QImage pixels(reinterpret_cast<const uchar*>(file.constData() + header.size()),
+                        size.width(), size.height(), rowBytes, QImage::Format_RGB888);
+    return QPixmap::fromImage(pixels);
+}
+
 // The embedded file at ratio 1, the drawing at any other.
 template <typename Draw>
 QPixmap atRatio(const QString& resource, const char* format, qreal ratio, Draw draw) {
@@ -75,7 +91,9 @@ const QPixmap& ImgBarColor(int index) {
 }
 
 QPixmap startPicture(qreal ratio) {
-    return atRatio(":/start.png", "png", ratio, art::drawStartPicture);
+    if (ratio == 1.0)
+        return rawPixels(":/start.ppm", QSize(art::StartUnits, art::StartUnits));
+    return QPixmap::fromImage(art::drawStartPicture(ratio));
 }
 
 QPixmap aboutTwoTwo(qreal ratio) {

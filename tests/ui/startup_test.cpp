@@ -5,6 +5,7 @@
 #include "Forms.h"
 #include "FrmMenu.h"
 #include "LazyMenuBarIcons.h"
+#include "Pictures.h"
 #include "Startup.h"
 
 #include <QFile>
@@ -53,6 +54,14 @@ private slots:
         QVERIFY(QApplication::windowIcon().isNull());
         testkit::settle();
         QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
+    // The start picture, read as raw pixels, is the embedded file as Qt's reader sees it.
+    void startPictureIsItsFile() {
+        const QImage file(":/start.ppm");
+        QVERIFY(!file.isNull());
+        QCOMPARE(startPicture(1.0).toImage().convertToFormat(QImage::Format_RGB32),
+                 file.convertToFormat(QImage::Format_RGB32));
     }
 
     // The menu bar's overflow button still gets the style's own icon, once it is drawn.
