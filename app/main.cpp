@@ -5,7 +5,10 @@
 
 #include <QApplication>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdio>
+#include <thread>
 
 int main(int argc, char** argv) {
     using quorrel::app::CommandLine;
@@ -23,8 +26,12 @@ int main(int argc, char** argv) {
     }
 
     quorrel::ui::Startup::beforeApplication();
+    // fontconfig reads its configuration and font caches, a few milliseconds, on a thread
+    // of its own while Qt connects to the display; no font is made before it is done.
+    std::thread fontconfig(FcInit);
     quorrel::app::StartupMessages startup;
     QApplication app(argc, argv);
+    fontconfig.join();
     startup.passOn();
     quorrel::ui::Startup::setUpApplication();
 
