@@ -2,6 +2,8 @@
 
 #include "ModQuorrel.h"
 
+#include <algorithm>
+
 namespace quorrel::ui::AccessibleNames {
 
 namespace {
@@ -11,6 +13,14 @@ QString place(Int row, Int col) {
 
 QString dominoText(const ModQuorrel& m, Int domino) {
     return QString("%1:%2").arg(m.PipsOf[domino][0]).arg(m.PipsOf[domino][1]);
+}
+
+QString count(int n, const char* one, const char* many) {
+    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+QString left(const ModQuorrel& m) {
+    return count(m.DominoesLeft, "domino", "dominoes") + " left";
 }
 
 QString where(const ModQuorrel& m, BarRef ref) {
@@ -41,11 +51,7 @@ QString stateText(const ModQuorrel& m, BarRef ref) {
 } // namespace
 
 QString square(const ModQuorrel& m, Int cell) {
-    return QString("row %1, column %2: %3, %4")
-        .arg(m.CellRow(cell))
-        .arg(m.CellCol(cell))
-        .arg(m.CellValue(cell))
-        .arg(m.CellCovered[cell] ? "covered" : "free");
+    return QString("%1, %2").arg(m.CellValue(cell)).arg(m.CellCovered[cell] ? "covered" : "free");
 }
 
 QString bar(const ModQuorrel& m, BarRef ref) {
@@ -58,16 +64,71 @@ QString pileDomino(const ModQuorrel& m, Int domino) {
 }
 
 QString game(const ModQuorrel& m) {
-    const int left = m.DominoesLeft;
-    return QString("%1:%1 puzzle, %2 %3 in the pile")
+    return QString("%1:%1 puzzle, %2 in the pile")
         .arg(m.HighDouble)
-        .arg(left)
-        .arg(left == 1 ? "domino" : "dominoes");
+        .arg(count(m.DominoesLeft, "domino", "dominoes"));
 }
 
 QString pileHint() {
     return "Drag it onto the bar between its two numbers, or onto one of their squares. "
            "Right-click to ring where its numbers stand.";
+}
+
+QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
+    switch (move.kind) {
+    case MoveKind::WallMarked:
+        return "wall";
+    case MoveKind::WallRemoved:
+        return "wall removed";
+    case MoveKind::Placed:
+        return "placed " + dominoText(m, move.domino) + ", " + left(m);
+    case MoveKind::TakenBack:
+        return "taken back " + dominoText(m, move.domino) + ", " + left(m);
+    case MoveKind::None:
+        break;
+    }
+    return {};
+}
+
+QString notPlaced(const ModQuorrel& m, BarRef ref) {
+    if (m.IsBorder(ref)) return "not placed: border";
+    const Int state = m.State(ref);
+    const Int domino = m.BarDomino(ref);
+    if (state == BarJoint) return dominoText(m, domino) + " lies here already";
+    if (IsLocked(state)) return "not placed: a domino lies alongside";
+    if (state == BarWall) return dominoText(m, domino) + " not placed: wall";
+    if (m.InPile[domino] != True) return dominoText(m, domino) + " not placed: it is on the board";
+    return dominoText(m, domino) + " not placed";
+}
+
+QString notClicked(const ModQuorrel& m, BarRef ref) {
+    return m.IsBorder(ref) ? "border" : "locked: a domino lies alongside";
+}
+
+QString located(const ModQuorrel& m, Int domino) {
+    int low = 0;
+    int high = 0;
+    for (Int cell = 0; cell < m.NumCells(); ++cell) {
+        const Ring ring = m.RingFor(cell, domino);
+        low += ring == Ring::Low;
+        high += ring == Ring::High;
+    }
+    const Int a = m.PipsOf[domino][0];
+    const Int b = m.PipsOf[domino][1];
+    QString said = QString("%1 located: %2 on %3")
+                       .arg(dominoText(m, domino))
+                       .arg(a)
+                       .arg(count(low, "square", "squares"));
+    if (a != b) said += QString(", %1 on %2").arg(b).arg(count(high, "square", "squares"));
+    return said;
+}
+
+QString onTheBoard(const ModQuorrel& m, Int domino) {
+    return dominoText(m, domino) + " is on the board";
+}
+
+QString noDomino(int first, int second) {
+    return QString("no domino %1:%2").arg(std::min(first, second)).arg(std::max(first, second));
 }
 
 } // namespace quorrel::ui::AccessibleNames

@@ -44,6 +44,11 @@ constexpr QRect horizontalBar(int row, int col) {
     return {Origin - Gap + (col - 1) * Pitch, Origin + row * Pitch - Gap, BarLength, Gap};
 }
 
+// The part of a bar between the two crossings at its ends: what the keyboard cursor frames.
+constexpr QRect barSpan(QRect bar, bool vertical) {
+    return vertical ? bar.adjusted(0, Gap, 0, -Gap) : bar.adjusted(Gap, 0, -Gap, 0);
+}
+
 // The pile starts 20 pixels right of the board's right border bar.
 constexpr int pileBase(int numCols) {
     return numCols * Pitch + Origin;

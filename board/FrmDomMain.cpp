@@ -3,6 +3,7 @@
 #include "Bar.h"
 #include "BoardAccessible.h"
 #include "BoardGeometry.h"
+#include "BoardKeys.h"
 #include "Fonts.h"
 #include "OuterFrame.h"
 #include "PileLabel.h"
@@ -127,6 +128,9 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     ImgHBar[0]->hide();
     LblDomPile[0]->hide();
 
+    // Keyboard play: the cursor and its keys, made after every control it reaches.
+    keys_ = new BoardKeys(*this, input);
+
     frame_ = new OuterFrame(this, t.toPixels(G::DesignTwips));
     // The real frame only shows up after the window is on the screen: lay out again for the
     // client size it leaves, and centre again.
@@ -152,6 +156,10 @@ void FrmDomMain::load() {
     // The player watches the generator put the logo into the squares.
     BuildPuzzle(random);
     makeReadyForPlay();
+}
+
+QWidget* FrmDomMain::cursorTarget() const {
+    return keys_->target();
 }
 
 QSize FrmDomMain::clientSize() {

@@ -20,6 +20,7 @@ class QTimer;
 namespace quorrel::ui {
 
 class Bar;
+class BoardKeys;
 class OuterFrame;
 class PileLabel;
 class Square;
@@ -67,6 +68,9 @@ public:
 
     // Middle of a square in its own twips, for the locate rings.
     int CircleCentre = 240;
+
+    // The control the keyboard cursor is on while it shows, else null.
+    QWidget* cursorTarget() const;
 
 signals:
     void whatRequested();
@@ -123,6 +127,7 @@ private:
     // The latest drag of the pile. It is kept after the drag: a platform delivers the drop
     // of a drag before the drag returns or never, and no other drag carries its id.
     PileDrag pileDrag_;
+    BoardKeys* keys_ = nullptr;
     // BuildPuzzle's running position, shared with AddHBar and AddVBar.
     Int row_ = 0;
     Int col_ = 0;

@@ -4,6 +4,7 @@
 
 #include "Bar.h"
 #include "BoardGeometry.h"
+#include "BoardKeys.h"
 #include "DominoMime.h"
 #include "Pictures.h"
 #include "PileLabel.h"
@@ -59,12 +60,14 @@ void FrmDomMain::repaintMove(const MoveResult& move) {
     const ModQuorrel& m = Module();
     // First, while the board is certain to be there: a win below may unload it.
     nameMove(move);
+    if (move) keys_->moveMade(move);
     switch (move.kind) {
     case MoveKind::None:
         return;
     case MoveKind::WallMarked:
     case MoveKind::WallRemoved:
         repaintBar(move.bar);
+        keys_->keepMarkOnTop();
         return;
     case MoveKind::Placed: {
         LblDomPile[std::size_t(move.domino)]->hide();
@@ -77,6 +80,7 @@ void FrmDomMain::repaintMove(const MoveResult& move) {
         for (const BarRef& side : move.sides)
             repaintBar(side); // all locked now: black, in front, disabled
         repaintBar(move.bar); // the joint: blue, behind, still enabled to take it back
+        keys_->keepMarkOnTop();
         if (move.won) emit won(); // whatever the flow does then may unload this board
         return;
     }
@@ -91,6 +95,7 @@ void FrmDomMain::repaintMove(const MoveResult& move) {
         for (const BarRef& side : move.sides)
             if (!IsLocked(m.State(side))) repaintBar(side);
         repaintBar(move.bar);
+        keys_->keepMarkOnTop();
         return;
     }
     }

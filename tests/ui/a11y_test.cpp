@@ -116,9 +116,7 @@ void verifyFreshBoard(FrmDomMain* board) {
         for (Int col = 1; col <= m.NumCols; ++col) {
             Square* s = square(board, row, col);
             QCOMPARE(accessible(s)->role(), QAccessible::Cell);
-            QCOMPARE(
-                nameOf(s),
-                QString("row %1, column %2: %3, free").arg(row).arg(col).arg(m.Value(row, col)));
+            QCOMPARE(nameOf(s), QString("%1, free").arg(m.Value(row, col)));
         }
     std::set<QString> barNames;
     for (const std::vector<Bar*>* bars : {&board->ImgVBar, &board->ImgHBar})
@@ -167,12 +165,7 @@ std::vector<BarRef> outline(BarRef joint) {
 }
 
 QString squareName(Int cell, const char* cover) {
-    const ModQuorrel& m = Module();
-    return QString("row %1, column %2: %3, %4")
-        .arg(m.CellRow(cell))
-        .arg(m.CellCol(cell))
-        .arg(m.CellValue(cell))
-        .arg(cover);
+    return QString("%1, %2").arg(Module().CellValue(cell)).arg(cover);
 }
 
 // The place part of a bar's name, which no move changes.

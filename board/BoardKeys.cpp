@@ -1,0 +1,287 @@
+#include "BoardKeys.h"
+
+#include "AccessibleNames.h"
+#include "Bar.h"
+#include "BoardGeometry.h"
+#include "BoardInput.h"
+#include "CursorMark.h"
+#include "FrmDomMain.h"
+#include "PileLabel.h"
+#include "Square.h"
+
+#include "ModQuorrel.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimer>
+
+namespace quorrel::ui {
+
+namespace N = AccessibleNames;
+using Step = BoardCursor::Step;
+using Place = BoardCursor::Place;
+
+BoardKeys::BoardKeys(FrmDomMain& board, BoardInput& input)
+    : QObject(&board), board_(board), input_(input), cursor_(Module()),
+      mark_(new CursorMark(board.client)) {
+    // Digits locate from any of the buttons; everything else only from the hidden one,
+    // where the focus is while the board is played.
+    for (QPushButton* button : {board.CmdHidden, board.CmdNew, board.CmdExit})
+        button->installEventFilter(this);
+}
+
+bool BoardKeys::hasFocus() const {
+    return board_.CmdHidden->hasFocus();
+}
+
+QWidget* BoardKeys::target() const {
+    if (!shown_ || !hasFocus()) return nullptr;
+    switch (cursor_.place()) {
+    case Place::Square:
+        return board_.PicGrid[std::size_t(cursor_.cell())];
+    case Place::Bar: {
+        const BarRef bar = cursor_.bar();
+        return (bar.family == Family::Vertical ? board_.ImgVBar
+                                               : board_.ImgHBar)[std::size_t(bar.index)];
+    }
+    case Place::Pile:
+        return board_.LblDomPile[std::size_t(cursor_.domino())];
+    }
+    return nullptr;
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    const bool holder = watched == board_.CmdHidden;
+    switch (event->type()) {
+    case QEvent::ShortcutOverride: {
+        // Esc is Exit's shortcut; while the cursor shows, the first Esc only hides it.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (holder && shown_ && key->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (digitKey(key)) return true;
+        return holder && boardKey(key);
+    }
+    case QEvent::FocusIn:
+        if (holder && shown_) {
+            follow();
+            // The button's own focus event is sent after this one; the cursor's must win.
+            QTimer::singleShot(0, this, [this] {
+                if (QWidget* now = target()) focusObject(now);
+            });
+        }
+        return false;
+    case QEvent::FocusOut:
+        if (holder) mark_->hide();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool BoardKeys::digitKey(QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
+                       (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
+    if (!digit) {
+        // Modifiers alone do not break a pair of digits.
+        if (key->key() != Qt::Key_Shift && key->key() != Qt::Key_Control &&
+            key->key() != Qt::Key_Alt && key->key() != Qt::Key_Meta)
+            pendingDigit_ = -1;
+        return false;
+    }
+    const int value = key->key() - Qt::Key_0;
+    if (pendingDigit_ < 0) {
+        pendingDigit_ = value;
+        return true;
+    }
+    const int first = pendingDigit_;
+    pendingDigit_ = -1;
+    const ModQuorrel& m = Module();
+    if (first > m.HighDouble || value > m.HighDouble) {
+        announce(N::noDomino(first, value));
+        return true;
+    }
+    locate(m.DominoOf[first][value]);
+    return true;
+}
+
+bool BoardKeys::boardKey(QKeyEvent* key) {
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = mods == Qt::ControlModifier;
+    if (mods != Qt::NoModifier && !ctrl) return false;
+    switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!shown_) {
+            showCursor();
+            return true;
+        }
+        return navigate(key->key(), ctrl);
+    case Qt::Key_P:
+        if (ctrl) return false;
+        if (!shown_) showCursor();
+        if (cursor_.inPile())
+            cursor_.leavePile();
+        else if (!cursor_.enterPile())
+            return true;
+        follow();
+        return true;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Without the cursor the hidden button takes them, and nothing happens.
+        if (!shown_ || ctrl) return false;
+        if (key->key() == Qt::Key_Space)
+            act();
+        else if (cursor_.place() == Place::Bar)
+            enterBar(cursor_.bar());
+        else
+            act();
+        return true;
+    case Qt::Key_Escape:
+        if (!shown_) return false;
+        hideCursor();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool BoardKeys::navigate(int key, bool ctrl) {
+    const auto stepOf = [key] {
+        switch (key) {
+        case Qt::Key_Left: return Step::Left;
+        case Qt::Key_Right: return Step::Right;
+        case Qt::Key_Up: return Step::Up;
+        default: return Step::Down;
+        }
+    };
+    if (cursor_.inPile()) {
+        if (key == Qt::Key_Home || key == Qt::Key_End)
+            cursor_.pileToEnd(key == Qt::Key_End);
+        else
+            cursor_.pileStep(stepOf());
+    } else if (key == Qt::Key_Home || key == Qt::Key_End) {
+        if (ctrl)
+            key == Qt::Key_Home ? cursor_.toFirstSquare() : cursor_.toLastSquare();
+        else
+            cursor_.toEdge(key == Qt::Key_Home ? Step::Left : Step::Right);
+    } else if (ctrl) {
+        cursor_.toEdge(stepOf());
+    } else {
+        cursor_.step(stepOf());
+    }
+    follow();
+    return true;
+}
+
+// Space on a bar, Space or Enter on a pile domino; a square takes no key.
+void BoardKeys::act() {
+    switch (cursor_.place()) {
+    case Place::Bar:
+        pressBar(cursor_.bar());
+        return;
+    case Place::Pile:
+        locate(cursor_.domino());
+        return;
+    case Place::Square:
+        return;
+    }
+}
+
+// What a click does, on the bars a click reaches: a locked bar is disabled for the mouse.
+void BoardKeys::pressBar(BarRef ref) {
+    const ModQuorrel& m = Module();
+    Bar* bar = (ref.family == Family::Vertical ? board_.ImgVBar : board_.ImgHBar)[std::size_t(ref.index)];
+    if (!bar->isEnabled()) {
+        announce(N::notClicked(m, ref));
+        return;
+    }
+    input_.clickBar(ref.family, ref.index);
+}
+
+// The drop of the domino that the bar's two squares show; the move may win and unload
+// the board, after which nothing of it may be touched.
+void BoardKeys::enterBar(BarRef ref) {
+    const ModQuorrel& m = Module();
+    const Int left = m.DominoesLeft;
+    const QString refused = N::notPlaced(m, ref);
+    const QPointer<BoardKeys> alive(this);
+    if (!m.IsBorder(ref)) input_.dropOnBar(ref.family, ref.index, m.BarDomino(ref));
+    if (!alive || board_.isUnloaded()) return;
+    if (m.DominoesLeft == left) announce(refused);
+}
+
+void BoardKeys::locate(Int domino) {
+    const ModQuorrel& m = Module();
+    if (m.InPile[domino] != True) {
+        announce(N::onTheBoard(m, domino));
+        return;
+    }
+    input_.locate(domino);
+    announce(N::located(m, domino));
+}
+
+void BoardKeys::showCursor() {
+    shown_ = true;
+    follow();
+}
+
+void BoardKeys::hideCursor() {
+    shown_ = false;
+    mark_->hide();
+    announce({});
+    focusObject(board_.CmdHidden);
+}
+
+void BoardKeys::follow() {
+    QWidget* now = target();
+    if (!now) return;
+    QRect frame = now->geometry();
+    if (cursor_.place() == Place::Bar)
+        frame = BoardGeometry::barSpan(frame, cursor_.bar().family == Family::Vertical);
+    mark_->frame(frame);
+    if (said_ && said_ != now) announce({});
+    focusObject(now);
+}
+
+void BoardKeys::keepMarkOnTop() {
+    if (mark_->isVisible()) mark_->raise();
+}
+
+void BoardKeys::focusObject(QObject* object) {
+    QAccessibleEvent event(object, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
+void BoardKeys::moveMade(const MoveResult& move) {
+    announce(N::moveSaid(Module(), move));
+}
+
+// The words go into the description of the control that has the accessible focus, and
+// leave it again when the focus moves on, giving back what it said before.
+void BoardKeys::announce(const QString& words) {
+    if (said_) said_->setAccessibleDescription(saidBefore_);
+    said_ = nullptr;
+    if (words.isEmpty()) return;
+    QWidget* on = target();
+    if (!on) on = QApplication::focusWidget();
+    if (!on || on->window() != &board_) return;
+    said_ = on;
+    saidBefore_ = on->accessibleDescription();
+    on->setAccessibleDescription(words);
+}
+
+} // namespace quorrel::ui

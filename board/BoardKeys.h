@@ -1,0 +1,75 @@
+#pragma once
+
+#include "BoardCursor.h"
+#include "Move.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QKeyEvent;
+class QWidget;
+
+namespace quorrel::ui {
+
+class BoardInput;
+class CursorMark;
+class FrmDomMain;
+
+// Keyboard play on the board. The keys reach the hidden default button, which holds the
+// focus when the board opens; the cursor only shows once the player presses a key that
+// moves it, so until then Enter and Space do nothing, as on a board without it. Every
+// key that plays turns into the same report a mouse action makes, and the window makes
+// the move and repaints it as for the mouse.
+//   Arrows: square, bar, square (the first one only shows the cursor, on square 1, 1);
+//   Home, End, Ctrl+arrows: to the edge; Ctrl+Home, Ctrl+End: first and last square;
+//   Space on a bar: its click (wall, no wall, take back); Enter on a bar: drop the domino
+//   its two squares show on it; P: into the pile and back; in the pile arrows, Home and
+//   End move over the dominoes still in it and Space or Enter rings one's numbers; two
+//   digits anywhere ring that domino's numbers; Esc hides the cursor (a second one is
+//   Exit, as always).
+class BoardKeys : public QObject {
+public:
+    BoardKeys(FrmDomMain& board, BoardInput& input);
+
+    // The control the cursor is on while it is shown and the board has the focus, else
+    // null: the one a screen reader is told has the focus.
+    QWidget* target() const;
+
+    // Tells whoever has the accessible focus what a move did.
+    void moveMade(const MoveResult& move);
+    // Bars come to the front as they turn black; the mark stays above them.
+    void keepMarkOnTop();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool boardKey(QKeyEvent* key);
+    bool digitKey(QKeyEvent* key);
+    bool navigate(int key, bool ctrl);
+    void act();
+    void pressBar(BarRef bar);
+    void enterBar(BarRef bar);
+    void locate(Int domino);
+
+    bool hasFocus() const;
+    void showCursor();
+    void hideCursor();
+    // Frames the cursor's control and gives it the accessible focus.
+    void follow();
+    void focusObject(QObject* object);
+    void announce(const QString& words);
+
+    FrmDomMain& board_;
+    BoardInput& input_;
+    BoardCursor cursor_;
+    CursorMark* mark_;
+    bool shown_ = false;
+    int pendingDigit_ = -1;
+    // The control whose description carries the last words said, and what it said before.
+    QPointer<QWidget> said_;
+    QString saidBefore_;
+};
+
+} // namespace quorrel::ui
