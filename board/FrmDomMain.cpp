@@ -130,6 +130,7 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
 
     // Keyboard play: the cursor and its keys, made after every control it reaches.
     keys_ = new BoardKeys(*this, input);
+    table_ = new BoardTable(*this);
 
     frame_ = new OuterFrame(this, t.toPixels(G::DesignTwips));
     // The real frame only shows up after the window is on the screen: lay out again for the
@@ -160,6 +161,10 @@ void FrmDomMain::load() {
 
 QWidget* FrmDomMain::cursorTarget() const {
     return keys_->target();
+}
+
+QObject* FrmDomMain::accessibleTable() const {
+    return table_;
 }
 
 QSize FrmDomMain::clientSize() {

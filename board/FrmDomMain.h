@@ -21,6 +21,7 @@ namespace quorrel::ui {
 
 class Bar;
 class BoardKeys;
+class BoardTable;
 class OuterFrame;
 class PileLabel;
 class Square;
@@ -71,6 +72,8 @@ public:
 
     // The control the keyboard cursor is on while it shows, else null.
     QWidget* cursorTarget() const;
+    // What a screen reader sees as the table of the board's squares and bars.
+    QObject* accessibleTable() const;
 
 signals:
     void whatRequested();
@@ -128,6 +131,7 @@ private:
     // of a drag before the drag returns or never, and no other drag carries its id.
     PileDrag pileDrag_;
     BoardKeys* keys_ = nullptr;
+    BoardTable* table_ = nullptr;
     // BuildPuzzle's running position, shared with AddHBar and AddVBar.
     Int row_ = 0;
     Int col_ = 0;

@@ -2,6 +2,7 @@
 #include "FrmDomMain.h"
 
 #include "AccessibleNames.h"
+#include "BoardAccessible.h"
 #include "Bar.h"
 #include "BoardGeometry.h"
 #include "Pictures.h"
@@ -115,6 +116,7 @@ void FrmDomMain::makeReadyForPlay() {
     for (Int k = 1; k <= m.NumDominoes; ++k)
         LblDomPile[std::size_t(k)]->setEnabled(true);
     m.DominoesLeft = Int((m.HighDouble + 2) * (m.HighDouble + 1) / 2);
+    table_->readInOrder();
     nameAll();
 }
 

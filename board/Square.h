@@ -16,6 +16,7 @@ class BoardInput;
 class Square : public QWidget {
 public:
     Square(QWidget* parent, BoardInput& input, Int index);
+    Int index() const { return index_; }
 
     // Shows Face(face); a ring drawn before goes with the old face.
     void setFace(int face);

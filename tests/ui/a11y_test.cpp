@@ -196,11 +196,104 @@ Plan plan(Family family) {
 }
 } // namespace
 
+// The interface of the board window's child with this role, searched depth first.
+QAccessibleInterface* findRole(QAccessibleInterface* from, QAccessible::Role role) {
+    if (!from) return nullptr;
+    if (from->role() == role) return from;
+    for (int i = 0; i < from->childCount(); ++i)
+        if (QAccessibleInterface* found = findRole(from->child(i), role)) return found;
+    return nullptr;
+}
+
 class A11yTest : public QObject {
     Q_OBJECT
 
 private slots:
     void cleanup() { reset(); }
+
+    // The board as a screen reader walks it: a table of rows and columns whose cells are
+    // the squares, with every bar beside its squares in reading order; then the pile and
+    // the buttons, and nothing else (not the cursor's mark).
+    void boardIsATableInReadingOrder() {
+        FrmDomMain* board = openBoard(4, seededRandom(9));
+        const ModQuorrel& m = Module();
+        QAccessibleInterface* table = findRole(accessible(board), QAccessible::Table);
+        QVERIFY(table);
+        QAccessibleTableInterface* cells = table->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(cells->rowCount(), int(m.NumRows));
+        QCOMPARE(cells->columnCount(), int(m.NumCols));
+        for (Int row = 1; row <= m.NumRows; ++row)
+            for (Int col = 1; col <= m.NumCols; ++col) {
+                QAccessibleInterface* cell = cells->cellAt(row - 1, col - 1);
+                QCOMPARE(cell->object(), static_cast<QObject*>(square(board, row, col)));
+                QCOMPARE(cell->tableCellInterface()->rowIndex(), row - 1);
+                QCOMPARE(cell->tableCellInterface()->columnIndex(), col - 1);
+                QCOMPARE(cell->tableCellInterface()->table(), table);
+            }
+        QCOMPARE(table->childCount(), int(m.NumCells() + m.NumVBars() + m.NumHBars()));
+        QPointF last(-1, -1);
+        for (int i = 0; i < table->childCount(); ++i) {
+            QAccessibleInterface* child = table->child(i);
+            QCOMPARE(child->parent(), table);
+            QCOMPARE(table->indexOfChild(child), i);
+            const QPointF at = middle(static_cast<QWidget*>(child->object()));
+            QVERIFY2(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()),
+                     qPrintable(QString("child %1 out of reading order").arg(i)));
+            last = at;
+        }
+        QAccessibleInterface* client = table->parent();
+        QCOMPARE(client->object(), static_cast<QObject*>(board->client));
+        QCOMPARE(client->child(0), table);
+        QCOMPARE(client->childCount(), 1 + m.NumDominoes + 3);
+        for (int i = 1; i < client->childCount(); ++i) {
+            QObject* o = client->child(i)->object();
+            QVERIFY(dynamic_cast<PileLabel*>(o) || qobject_cast<QPushButton*>(o));
+            QCOMPARE(client->indexOfChild(client->child(i)), i);
+        }
+    }
+
+    // A pile domino's press rings its numbers, as a right click does; a placed one offers
+    // none.
+    void pressingAPileDominoLocatesIt() {
+        FrmDomMain* board = openBoard(3, seededRandom(4));
+        QAccessibleActionInterface* actions = accessible(board->LblDomPile[5])->actionInterface();
+        QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(board->TmrEraseCircles->isActive());
+        const BarRef joint = solution().front();
+        const Int d = Module().BarDomino(joint);
+        QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
+        QVERIFY(accessible(board->LblDomPile[d])->actionInterface()->actionNames().isEmpty());
+    }
+
+    // The cursor's control has the focus for a screen reader, and what a key did is said
+    // on it. (That the focus and the changes are announced, the test through the real
+    // accessibility bus shows: this platform has no bridge to send them to.)
+    void cursorCarriesTheFocusAndTheNews() {
+        FrmDomMain* board = openBoard(3, seededRandom(8));
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        const ModQuorrel& m = Module();
+        const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        Square* first = square(board, 1, 1);
+        QVERIFY(!accessible(first)->state().focused);
+        press(Qt::Key_Right);
+        QVERIFY(accessible(first)->state().focused);
+        press(Qt::Key_Right);
+        Bar* between = bar(board, V(m.VBarIndex(1, 1)));
+        QVERIFY(accessible(between)->state().focused);
+        QVERIFY(!accessible(first)->state().focused);
+        press(Qt::Key_Return);
+        const Int d = m.BarDomino(V(m.VBarIndex(1, 1)));
+        QCOMPARE(accessible(between)->text(QAccessible::Description),
+                 "placed " + domino(d) + ", 9 dominoes left");
+        QCOMPARE(nameOf(between), placeOf(board, V(m.VBarIndex(1, 1))) + ": joint of domino " +
+                                      domino(d));
+        press(Qt::Key_Escape);
+        QVERIFY(!accessible(between)->state().focused);
+        QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
+    }
 
     void everyControlSpeaksAfterLoad_data() {
         QTest::addColumn<int>("n");

@@ -1,0 +1,97 @@
+// Every keyboard action on a 9:9 board, with the repaint it causes: the keys sent to the
+// focused widget the way the keyboard sends them, then the paint. Each benchmark times a
+// pair of actions that undo each other, so the board is the same at every iteration.
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "ModQuorrel.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+
+struct Press {
+    Qt::Key key;
+    Qt::KeyboardModifiers mods = Qt::NoModifier;
+};
+
+void press(const Press& p) {
+    QTest::keyClick(QApplication::focusWidget(), p.key, p.mods);
+    QCoreApplication::processEvents(); // the repaint
+}
+
+enum Action { Arrow, Wall, PlaceAndTakeBack, Pile, Locate, HideAndShow };
+
+// A ready 9:9 board with the cursor shown on an open interior bar of the first row.
+FrmDomMain* boardWithCursor() {
+    FrmDomMain::setRandomSourceForTests([] { return 0.0; });
+    Module().FillDominoTables(MaxHighDouble);
+    Forms::showBoard();
+    FrmDomMain* board = Forms::board();
+    board->activateWindow();
+    if (!QTest::qWaitForWindowActive(board)) return board;
+    press({Qt::Key_Right}); // shows the cursor on square 1, 1
+    press({Qt::Key_Right}); // the bar right of it
+    return board;
+}
+
+void BM_KeyboardActionWithRepaint(benchmark::State& state) {
+    const auto action = Action(state.range(0));
+    FrmDomMain* board = boardWithCursor();
+    const ModQuorrel& m = Module();
+    const BarRef bar{Family::Vertical, m.VBarIndex(1, 1)};
+    if (QApplication::focusWidget() != board->CmdHidden || m.State(bar) != BarOpen) {
+        state.SkipWithError("the board did not take the keys");
+        return;
+    }
+    const Int low = m.PipsOf[m.BarDomino(bar)][0];
+    const Int high = m.PipsOf[m.BarDomino(bar)][1];
+    const std::vector<Press> pair = [&]() -> std::vector<Press> {
+        switch (action) {
+        case Arrow: return {{Qt::Key_Right}, {Qt::Key_Left}};
+        case Wall: return {{Qt::Key_Space}, {Qt::Key_Space}};
+        case PlaceAndTakeBack: return {{Qt::Key_Return}, {Qt::Key_Space}};
+        case Pile: return {{Qt::Key_P}, {Qt::Key_P}};
+        case Locate: return {{Qt::Key(Qt::Key_0 + low)}, {Qt::Key(Qt::Key_0 + high)}};
+        default: return {{Qt::Key_Escape}, {Qt::Key_Down}};
+        }
+    }();
+    for (auto _ : state)
+        for (const Press& p : pair)
+            press(p);
+    if (m.State(bar) != BarOpen || board->cursorTarget() == nullptr)
+        state.SkipWithError("the keys left the board changed");
+    if (action == Locate && !board->TmrEraseCircles->isActive())
+        state.SkipWithError("the digits located nothing");
+    state.SetItemsProcessed(state.iterations() * int(pair.size()));
+    Forms::destroyAll();
+    QCoreApplication::processEvents();
+    Forms::resetEndRequest();
+    FrmDomMain::setRandomSourceForTests({});
+}
+BENCHMARK(BM_KeyboardActionWithRepaint)
+    ->ArgName("action")
+    ->DenseRange(Arrow, HideAndShow)
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Forms::destroyAll();
+    return 0;
+}
