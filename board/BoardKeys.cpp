@@ -36,8 +36,14 @@ bool BoardKeys::hasFocus() const {
     return board_.CmdHidden->hasFocus();
 }
 
+void BoardKeys::detach() {
+    detached_ = true;
+    for (QPushButton* button : {board_.CmdHidden, board_.CmdNew, board_.CmdExit})
+        button->removeEventFilter(this);
+}
+
 QWidget* BoardKeys::target() const {
-    if (!shown_ || !hasFocus()) return nullptr;
+    if (detached_ || !shown_ || !hasFocus()) return nullptr;
     switch (cursor_.place()) {
     case Place::Square:
         return board_.PicGrid[std::size_t(cursor_.cell())];

@@ -40,6 +40,8 @@ public:
     void moveMade(const MoveResult& move);
     // Bars come to the front as they turn black; the mark stays above them.
     void keepMarkOnTop();
+    // The board is going: no more keys, and no cursor.
+    void detach();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +68,7 @@ private:
     BoardCursor cursor_;
     CursorMark* mark_;
     bool shown_ = false;
+    bool detached_ = false;
     int pendingDigit_ = -1;
     // The control whose description carries the last words said, and what it said before.
     QPointer<QWidget> said_;

@@ -159,6 +159,12 @@ void FrmDomMain::load() {
     makeReadyForPlay();
 }
 
+// Closing the window hides and unfocuses its controls after this class is gone; the keys
+// must not hear of it.
+FrmDomMain::~FrmDomMain() {
+    keys_->detach();
+}
+
 QWidget* FrmDomMain::cursorTarget() const {
     return keys_->target();
 }

@@ -38,6 +38,7 @@ class FrmDomMain : public QMainWindow, public Unloadable, private BoardInput {
 
 public:
     FrmDomMain();
+    ~FrmDomMain() override;
     void load();
 
     // For tests: every later load draws from `random` instead of a clock-seeded source.

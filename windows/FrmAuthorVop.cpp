@@ -47,17 +47,18 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     }
 
     const auto image = [this](const char* name, const QPixmap& picture, QPoint at,
-                              const char* tip) {
+                              const char* tip, const char* spoken) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
         label->setPixmap(picture);
         label->move(twips().toPixels(at.x(), at.y()));
         label->adjustSize();
         label->setToolTip(tip);
+        label->setAccessibleName(spoken);
         return label;
     };
-    Image2 = image("Image2", aboutTwoTwo(), {593, 600}, "two:two");
-    Image1 = image("Image1", aboutOneFour(), {2633, 600}, "one:four");
+    Image2 = image("Image2", aboutTwoTwo(), {593, 600}, "two:two", "domino 2:2");
+    Image1 = image("Image1", aboutOneFour(), {2633, 600}, "one:four", "domino 1:4");
 
     CmdOK = addButton("CmdOK", "OK", {1336, 1440, 855, 375});
     CmdOK->setToolTip("click me to continue");

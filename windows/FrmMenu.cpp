@@ -61,6 +61,9 @@ FrmMenu::FrmMenu() : Unloadable(this) {
         ListPipSize->addItem(QString("%1:%1").arg(n));
     ListPipSize->setGeometry(t.toPixels(QRect(600, 1200, 855, 870)));
     connect(ListPipSize, &QListWidget::itemSelectionChanged, this, [this] { keepSelection(); });
+    // A screen reader names the list by the question above it.
+    Label1->setBuddy(ListPipSize);
+    ListPipSize->setAccessibleName(Label1->text());
 
     Image1 = new QLabel(client);
     Image1->setObjectName("Image1");
@@ -68,6 +71,7 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
     Image1->setToolTip("go on, choose");
+    Image1->setAccessibleName("dominoes in their box");
     Image1->setGeometry(t.toPixels(QRect(2280, 960, 1215, 1215)));
 
     CmdGen = new QPushButton("Create &Puzzle", client);

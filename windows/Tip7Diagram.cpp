@@ -53,14 +53,20 @@ void inert(QWidget* w) {
     w->setFocusPolicy(Qt::NoFocus);
 }
 
+// What a screen reader says for a bar of the diagram: its colour is what the tip is about.
+QString barName(int colour) {
+    return colour == Blue ? "blue bar" : colour == Black ? "black bar" : "silver bar";
+}
+
 QRect rect(const Twips& t, QPoint at, QSize size) {
     return {t.toPixels(at.x(), at.y()), t.toPixels(size)};
 }
 
 void picture(QWidget* window, const Twips& t, const QString& name, const QPixmap& pixmap, QPoint at,
-             QSize size) {
+             QSize size, const QString& spoken) {
     auto* image = new QLabel(window);
     image->setObjectName(name);
+    image->setAccessibleName(spoken);
     image->setPixmap(pixmap);
     image->setScaledContents(true);
     image->setGeometry(rect(t, at, size));
@@ -95,12 +101,12 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
     for (const Block& b : Blocks) {
         for (std::size_t i = 0; i < 4; ++i)
             picture(window, t, QString("Face%1").arg(b.squares[i]), Face(digitFace(b.digits[i])),
-                    b.topLeft + SquareAt[i], {Square, Square});
+                    b.topLeft + SquareAt[i], {Square, Square}, QString::number(b.digits[i]));
         for (std::size_t i = 0; i < 3; ++i) {
             picture(window, t, QString("ImgVBar%1").arg(b.vbars[i]), ImgBarColor(b.vcolours[i]),
-                    b.topLeft + VBarAt[i], {Bar, Square});
+                    b.topLeft + VBarAt[i], {Bar, Square}, barName(b.vcolours[i]));
             picture(window, t, QString("ImgHBar%1").arg(b.hbars[i]), ImgBarColor(b.hcolours[i]),
-                    b.topLeft + HBarAt[i], {Square, Bar});
+                    b.topLeft + HBarAt[i], {Square, Bar}, barName(b.hcolours[i]));
         }
     }
 }
