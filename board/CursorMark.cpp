@@ -1,5 +1,6 @@
 #include "CursorMark.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -19,6 +20,16 @@ void CursorMark::frame(const QRect& target) {
     show();
 }
 
+// A style sheet may give every widget a background; the mark has none, whatever it says.
+bool CursorMark::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Polish) {
+        setAttribute(Qt::WA_StyledBackground, false);
+        setAutoFillBackground(false);
+    }
+    return handled;
+}
+
 // Drawn in device pixels, each line a whole number of them, so no edge is ever blurred
 // between two pixels at a fractional scale.
 void CursorMark::paintEvent(QPaintEvent*) {
@@ -27,7 +38,7 @@ void CursorMark::paintEvent(QPaintEvent*) {
     const int line = std::max(1, int(std::floor(ratio)));
     painter.scale(1 / ratio, 1 / ratio);
     const QRect all(0, 0, int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
-    const QColor colours[Thickness] = {Qt::black, Qt::white, Qt::black};
+    const QColor colours[Thickness] = {Qt::black, QColor(Yellow), QColor(Yellow), Qt::black};
     for (int i = 0; i < Thickness; ++i) {
         const QRect outer = all.adjusted(i * line, i * line, -i * line, -i * line);
         const QRect inner = outer.adjusted(line, line, -line, -line);

@@ -123,7 +123,7 @@ private slots:
         }
     }
 
-    // The mark frames the cursor's control from outside, black, white, black, and leaves the
+    // The mark frames the cursor's control from outside, black, yellow, black, and leaves the
     // control itself as it was; it shows on a white square, a silver, a black and a blue bar.
     void markShowsOnEveryColour() {
         FrmDomMain* board = openActive(3, 2);
@@ -144,7 +144,8 @@ private slots:
             const int x = r.center().x();
             // Left and top edges, outermost line first.
             for (const auto& [dx, dy, colour] :
-                 {std::tuple{0, 0, Qt::black}, {1, 1, Qt::white}, {2, 2, Qt::black}}) {
+                 {std::tuple{0, 0, QColor(Qt::black)}, {1, 1, QColor(CursorMark::Yellow)},
+                  {2, 2, QColor(CursorMark::Yellow)}, {3, 3, QColor(Qt::black)}}) {
                 QCOMPARE(QColor(shot.pixel(r.left() + dx, y)), QColor(colour));
                 QCOMPARE(QColor(shot.pixel(x, r.top() + dy)), QColor(colour));
                 QCOMPARE(QColor(shot.pixel(r.right() - dx, y)), QColor(colour));
