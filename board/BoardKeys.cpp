@@ -273,6 +273,12 @@ void BoardKeys::focusObject(QObject* object) {
 }
 
 void BoardKeys::moveMade(const MoveResult& move) {
+    // A domino placed by the mouse may be the one the cursor is on in the pile: it moves
+    // on to the nearest one left, or back to the board when none is.
+    if (cursor_.inPile() && Module().InPile[cursor_.domino()] != True) {
+        if (!cursor_.enterPile()) cursor_.leavePile();
+        follow();
+    }
     announce(N::moveSaid(Module(), move));
 }
 

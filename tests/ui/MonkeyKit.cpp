@@ -80,6 +80,10 @@ bool sameBar(BarRef a, BarRef b) {
     return a.family == b.family && a.index == b.index;
 }
 
+// Keys go to the active window, and where the keyboard cursor is shows only then: a board
+// behind a window that has just closed may not be active yet.
+void activate(QWidget* window);
+
 // Lets events run until `done`, in small steps, for at most two seconds.
 void waitFor(const std::function<bool()>& done, const char* what) {
     QElapsedTimer clock;
@@ -91,6 +95,12 @@ void waitFor(const std::function<bool()>& done, const char* what) {
         }
         QTest::qWait(2);
     }
+}
+
+void activate(QWidget* window) {
+    if (QApplication::activeWindow() == window) return;
+    window->activateWindow();
+    waitFor([window] { return QApplication::activeWindow() == window; }, "activation");
 }
 
 // Waits for a button that an access key has pressed to be clicked, which happens a
@@ -230,8 +240,9 @@ void Monkey::newBoard(FrmDomMain* board) {
 void Monkey::boardAction(FrmDomMain* board) {
     if (below(1000) < guided_) return guidedStep(board);
     const int r = below(1000);
-    if (r < 330) return clickBar(board);
-    if (r < 720) return dropAtRandom(board);
+    if (r < 300) return clickBar(board);
+    if (r < 640) return dropAtRandom(board);
+    if (r < 720) return cursorKey(board);
     if (r < 800) return locate(board);
     if (r < 830) return pressPile(board);
     if (r < 850) return eraseRings(board);
@@ -681,6 +692,7 @@ void Monkey::press(QWidget* window, QKeyCombination key, const QString& what) {
 // (the hidden default button does nothing).
 void Monkey::boardKey(FrmDomMain* board) {
     Expectation& e = *expected_;
+    activate(board);
     const int k = below(100);
     QWidget* focus = board->focusWidget();
     if (k < 40) {
@@ -688,6 +700,9 @@ void Monkey::boardKey(FrmDomMain* board) {
         e.focusNot = focus;
         note(e.action);
         press(board, Qt::Key_Tab, e.action);
+    } else if (k < 92 && board->cursorTarget()) {
+        // With the keyboard cursor shown, Enter and Escape are the cursor's.
+        cursorAct(board, k < 80 ? Qt::Key_Return : Qt::Key_Escape);
     } else if (k < 80) {
         e.action = QString("Enter on the board, the focus on %1")
                        .arg(focus ? focus->objectName() : "nothing");
@@ -711,6 +726,90 @@ void Monkey::boardKey(FrmDomMain* board) {
         note(e.action);
         press(board, Qt::ALT | Qt::Key_X, e.action);
     }
+}
+
+// The keyboard cursor's keys, where the focus is when the board opens: the moves of the
+// cursor change nothing; Space on a bar is its click, Enter on a bar drops the domino its
+// squares show, either on a pile domino rings it, two digits ring that domino, Escape
+// hides the cursor (or, with none shown, ends the program).
+void Monkey::cursorKey(FrmDomMain* board) {
+    if (board->focusWidget() != board->CmdHidden) return;
+    activate(board);
+    static constexpr Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                        Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
+    const int k = below(100);
+    if (k < 45) {
+        const Qt::Key key = moves[below(6)];
+        const bool ctrl = chance(0.15);
+        expected_->action = QString("cursor key %1%2").arg(ctrl ? "Ctrl+" : "").arg(int(key), 0, 16);
+        note(expected_->action);
+        press(board, ctrl ? Qt::CTRL | key : QKeyCombination(key), expected_->action);
+    } else if (k < 53) {
+        expected_->action = "P, into the pile or out";
+        note(expected_->action);
+        press(board, Qt::Key_P, expected_->action);
+    } else if (k < 72) {
+        cursorAct(board, Qt::Key_Space);
+    } else if (k < 93) {
+        cursorAct(board, Qt::Key_Return);
+    } else if (k < 97) {
+        const ModQuorrel& m = expected_->before;
+        const int a = below(10);
+        const int b = below(10);
+        expected_->action = QString("digits %1 %2").arg(a).arg(b);
+        note(expected_->action);
+        if (a <= m.HighDouble && b <= m.HighDouble && m.InPile[m.DominoOf[a][b]] == True) {
+            expected_->ringsTimer = true;
+            located_ = m.DominoOf[a][b];
+            freshRings_ = true;
+        }
+        press(board, Qt::Key(Qt::Key_0 + a), expected_->action);
+        press(board, Qt::Key(Qt::Key_0 + b), expected_->action);
+    } else {
+        cursorAct(board, Qt::Key_Escape);
+    }
+}
+
+// Space, Enter or Escape where the cursor is.
+void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
+    Expectation& e = *expected_;
+    const ModQuorrel& m = e.before;
+    activate(board);
+    QWidget* at = board->cursorTarget();
+    e.action = QString("%1 with the cursor on %2")
+                   .arg(key == Qt::Key_Space ? "Space" : key == Qt::Key_Escape ? "Escape" : "Enter")
+                   .arg(at ? at->accessibleName() : "nothing");
+    note(e.action);
+    if (key == Qt::Key_Escape) {
+        if (!at) e.where = Expectation::Where::Ended;
+        press(board, key, e.action);
+        return;
+    }
+    if (auto* label = dynamic_cast<PileLabel*>(at)) {
+        if (m.InPile[label->domino()] != True) {
+            fault_ = "the cursor is on domino " + label->text() + ", which is on the board";
+            return;
+        }
+        e.ringsTimer = true;
+        located_ = label->domino();
+        freshRings_ = true;
+    } else if (auto* bar = dynamic_cast<Bar*>(at)) {
+        const BarRef ref{bar->family(), bar->index()};
+        if (key == Qt::Key_Space) {
+            if (bar->isEnabled()) expectClickOn(ref);
+        } else if (!m.IsBorder(ref)) {
+            const auto [a, b] = cellsOf(m, ref);
+            const Int domino = m.DominoOf[m.CellValue(a)][m.CellValue(b)];
+            if (fits(m, ref, domino) && m.InPile[domino] == True) {
+                e.play = Expectation::Play::Placed;
+                e.bar = ref;
+                e.domino = domino;
+                e.win = m.DominoesLeft == 1;
+            }
+        }
+    }
+    playkit::withModal([&] { press(board, key, e.action); },
+                       [this](QWidget* modal) { chooseAfterWin(modal); });
 }
 
 // New Puzzle, Exit or a close request from the window manager.

@@ -86,6 +86,8 @@ private:
     void about(ui::FrmDomMain* board);
     void hints(ui::FrmDomMain* board);
     void boardKey(ui::FrmDomMain* board);
+    void cursorKey(ui::FrmDomMain* board);
+    void cursorAct(ui::FrmDomMain* board, Qt::Key key);
     void boardButton(ui::FrmDomMain* board);
 
     void expectClickOn(BarRef ref);

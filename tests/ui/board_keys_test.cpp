@@ -253,6 +253,11 @@ private slots:
         QVERIFY(!said(pile(0, 1)).contains("located"));
         key(Qt::Key_P);
         QCOMPARE(board->cursorTarget(), pile(0, 1));
+        // The mouse places the domino the cursor is on: the cursor goes to the next one.
+        for (const BarRef& joint : solution())
+            if (m.BarDomino(joint) == number(0, 1))
+                QVERIFY(dropDomino(board, number(0, 1), bar(board, joint), {2, 2}));
+        QCOMPARE(board->cursorTarget(), pile(2, 2));
     }
 
     // Two digits anywhere on the board ring that domino, in either order, whichever button
