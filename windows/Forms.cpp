@@ -1,5 +1,6 @@
 #include "Forms.h"
 
+#include "FocusMarks.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "FrmWinDom.h"
@@ -57,6 +58,7 @@ FrmWinDom* win() { return theWin; }
 void registerWin(FrmWinDom* form) { theWin = form; }
 
 void showMenu() {
+    installFocusMarks();
     if (theMenu) {
         theMenu->show();
         return;
@@ -67,6 +69,7 @@ void showMenu() {
 }
 
 void showBoard() {
+    installFocusMarks();
     if (theBoard) {
         theBoard->show();
         return;

@@ -1,5 +1,6 @@
 #include "Tip7Diagram.h"
 
+#include "Decoration.h"
 #include "HelpDialog.h"
 #include "Pictures.h"
 #include "Twips.h"
@@ -85,6 +86,7 @@ void caption(QWidget* window, const Twips& t, const char* name, const QString& t
 void addTip7Diagram(QWidget* window, const Twips& t) {
     auto* line = new QFrame(window);
     line->setObjectName("Line1");
+    hideFromScreenReaders(line);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
     line->setLineWidth(1);

@@ -1,11 +1,13 @@
 // What a screen reader hears on the board: the name and role of every square, bar, pile
 // domino and button, read through QAccessible, after load and after every kind of move.
 #include "BoardKit.h"
+#include "HelpKit.h"
 #include "TestKit.h"
 
 #include "Bar.h"
 #include "Forms.h"
 #include "FrmDomMain.h"
+#include "FrmMenu.h"
 #include "FrmWinDom.h"
 #include "PileLabel.h"
 #include "Square.h"
@@ -14,6 +16,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
@@ -251,6 +255,37 @@ private slots:
             QVERIFY(dynamic_cast<PileLabel*>(o) || qobject_cast<QPushButton*>(o));
             QCOMPARE(client->indexOfChild(client->child(i)), i);
         }
+    }
+
+    // The start window's list is named by the question above it; the pictures that mean
+    // something have a name; decoration (the cursor's mark, Tip 7's line) is not shown to
+    // a reader.
+    void windowsNameTheirPictures() {
+        Forms::showMenu();
+        FrmMenu* menu = Forms::menu();
+        QCOMPARE(nameOf(menu->ListPipSize), QString("What is the highest double you want to use ?"));
+        QVERIFY(!nameOf(menu->findChild<QLabel*>("Image1")).isEmpty());
+        reset();
+
+        FrmDomMain* board = openBoard(3, seededRandom(1));
+        QWidget* mark = board->client->findChild<QWidget*>("cursorMark");
+        QVERIFY(accessible(mark)->state().invisible);
+        QVERIFY(!accessible(board->CmdNew)->state().invisible);
+        QStringList about;
+        helpkit::inspect([board] { board->MnuAbout->trigger(); }, [&](QDialog* w) {
+            for (const char* image : {"Image1", "Image2"})
+                about << nameOf(w->findChild<QLabel*>(image));
+        });
+        QCOMPARE(about, (QStringList{"domino 1:4", "domino 2:2"}));
+        QStringList tip;
+        bool lineHidden = false;
+        helpkit::inspect([board] { board->Tips[6]->trigger(); }, [&](QDialog* w) {
+            lineHidden = accessible(w->findChild<QWidget*>("Line1"))->state().invisible;
+            for (const char* part : {"Face9", "ImgVBar1", "ImgHBar2"})
+                tip << nameOf(w->findChild<QLabel*>(part));
+        });
+        QVERIFY(lineHidden);
+        QCOMPARE(tip, (QStringList{"3", "silver bar", "black bar"}));
     }
 
     // A pile domino's press rings its numbers, as a right click does; a placed one offers

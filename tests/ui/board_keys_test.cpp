@@ -8,12 +8,14 @@
 #include "CursorMark.h"
 #include "Forms.h"
 #include "FrmDomMain.h"
+#include "FrmMenu.h"
 #include "FrmWinDom.h"
 #include "PileLabel.h"
 #include "Square.h"
 
 #include "ModQuorrel.h"
 
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -258,6 +260,37 @@ private slots:
             if (m.BarDomino(joint) == number(0, 1))
                 QVERIFY(dropDomino(board, number(0, 1), bar(board, joint), {2, 2}));
         QCOMPARE(board->cursorTarget(), pile(2, 2));
+    }
+
+    // Whatever control has the focus, in any window, the same mark frames it; the board's
+    // hidden default button, out of sight, gets none.
+    void focusIsFramedInEveryWindow() {
+        const auto framed = [](QWidget* control) {
+            QWidget* mark = control->parentWidget()->findChild<QWidget*>(
+                "focusMark", Qt::FindDirectChildrenOnly);
+            return mark && mark->isVisible() &&
+                   mark->geometry() == control->geometry().adjusted(
+                                           -CursorMark::Thickness, -CursorMark::Thickness,
+                                           CursorMark::Thickness, CursorMark::Thickness);
+        };
+        Forms::showMenu();
+        FrmMenu* menu = Forms::menu();
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QVERIFY(framed(static_cast<QWidget*>(menu->ListPipSize)));
+        key(Qt::Key_Tab);
+        QVERIFY(framed(menu->CmdGen));
+        QVERIFY(!framed(static_cast<QWidget*>(menu->ListPipSize)));
+        reset();
+
+        FrmDomMain* board = openActive(3, 1);
+        QVERIFY(board);
+        QVERIFY(!framed(board->CmdHidden));
+        key(Qt::Key_Tab);
+        QVERIFY(framed(board->CmdNew));
+        key(Qt::Key_Tab);
+        QVERIFY(framed(board->CmdExit));
+        key(Qt::Key_Tab);
+        QVERIFY(!framed(board->CmdExit));
     }
 
     // Two digits anywhere on the board ring that domino, in either order, whichever button

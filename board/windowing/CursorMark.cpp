@@ -1,5 +1,7 @@
 #include "CursorMark.h"
 
+#include "Decoration.h"
+
 #include <QEvent>
 #include <QPainter>
 
@@ -9,6 +11,7 @@ namespace quorrel::ui {
 
 CursorMark::CursorMark(QWidget* parent) : QWidget(parent) {
     setObjectName("cursorMark");
+    hideFromScreenReaders(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();

@@ -1,0 +1,50 @@
+#include "FocusMarks.h"
+
+#include "CursorMark.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
+
+namespace quorrel::ui {
+
+namespace {
+// Buttons and lists: the controls the windows put in the focus chain. A control that
+// stands outside its window's visible area (the board's hidden default button) has its
+// own mark or none.
+bool marked(const QWidget* w) {
+    if (!w || !w->isVisible() || !w->parentWidget()) return false;
+    if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QAbstractItemView*>(w))
+        return false;
+    return w->parentWidget()->rect().intersects(w->geometry());
+}
+
+// Each parent of a focused control has a mark of its own, which goes with it.
+void follow(QWidget* now) {
+    static QPointer<QWidget> shown;
+    QWidget* mark = nullptr;
+    if (marked(now)) {
+        QWidget* parent = now->parentWidget();
+        mark = parent->findChild<QWidget*>("focusMark", Qt::FindDirectChildrenOnly);
+        if (!mark) {
+            mark = new CursorMark(parent);
+            mark->setObjectName("focusMark");
+        }
+        static_cast<CursorMark*>(mark)->frame(now->geometry());
+    }
+    if (shown && shown != mark) shown->hide();
+    shown = mark;
+}
+} // namespace
+
+void installFocusMarks() {
+    static const bool installed = [] {
+        QObject::connect(qApp, &QApplication::focusChanged, qApp,
+                         [](QWidget*, QWidget* now) { follow(now); });
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace quorrel::ui
