@@ -109,6 +109,12 @@ bool clickPending(const QDialog* window) {
 } // namespace
 
 void ModalScript::playNext() {
+    // A step that waits for its input to arrive lets events run; the script waits for it
+    // unless the step has opened a modal window of its own.
+    if (stepping_ && QApplication::activeModalWidget() == last_) {
+        schedule(5);
+        return;
+    }
     if (QTest::currentTestFailed()) aborting_ = true;
     if (clickPending(last_)) {
         schedule(10);
@@ -146,7 +152,9 @@ void ModalScript::playNext() {
     // Scheduled first: a step that wrongly opens a nested modal loop does not return
     // until that loop ends, and the script has to go on inside it.
     schedule();
+    ++stepping_;
     steps_[next_++](window);
+    --stepping_;
 }
 
 } // namespace quorrel::helpkit

@@ -57,6 +57,7 @@ private:
     int idle_ = 0;  // turns without any window shown
     int waits_ = 0; // turns spent waiting for a window to become active
     bool aborting_ = false;
+    int stepping_ = 0; // steps running, the innermost in the window last_
     QPointer<QDialog> last_;
     std::unique_ptr<QObject> context_;
 };

@@ -84,6 +84,17 @@ bool sameBar(BarRef a, BarRef b) {
 // behind a window that has just closed may not be active yet.
 void activate(QWidget* window);
 
+// The index of a control in one of the board's control arrays; -1 when it is not there.
+template <class Controls> Int indexIn(const Controls& controls, const QWidget* w) {
+    const auto at = std::find(controls.begin(), controls.end(), w);
+    return at == controls.end() ? Int(-1) : Int(at - controls.begin());
+}
+std::optional<BarRef> barOf(const FrmDomMain* board, const QWidget* w) {
+    if (const Int v = indexIn(board->ImgVBar, w); v >= 0) return BarRef{Family::Vertical, v};
+    if (const Int h = indexIn(board->ImgHBar, w); h >= 0) return BarRef{Family::Horizontal, h};
+    return std::nullopt;
+}
+
 // Lets events run until `done`, in small steps, for at most two seconds.
 void waitFor(const std::function<bool()>& done, const char* what) {
     QElapsedTimer clock;
@@ -294,8 +305,32 @@ void Monkey::clickBar(FrmDomMain* board) {
                             .arg(at.x())
                             .arg(at.y());
     note(expected_->action);
-    if (left) expectClickOn(ref);
-    hands_.click(boardkit::bar(board, ref), left ? Qt::LeftButton : Qt::RightButton, at);
+    if (left)
+        clickAt(board, boardkit::bar(board, ref), at, expected_->action);
+    else
+        hands_.click(boardkit::bar(board, ref), Qt::RightButton, at);
+}
+
+// A left click on the board: whatever bar the pointer reaches there takes it. Bars run
+// over each other at the crossings, and on a real screen the one in front is clicked.
+void Monkey::clickAt(FrmDomMain* board, QWidget* target, QPoint at, const QString& what) {
+    const QWidget* reached = hands_.reach(target, at).first;
+    if (const std::optional<BarRef> ref = barOf(board, reached)) {
+        if (reached != target) expected_->action = what + ", reaching bar " + barText(*ref);
+        expectClickOn(*ref);
+    }
+    hands_.click(target, Qt::LeftButton, at);
+}
+
+void Monkey::clickButton(QWidget* button) {
+    const QPoint at = pointIn(button);
+    const QWidget* reached = hands_.reach(button, at).first;
+    if (reached != button) {
+        fault_ = QString("the pointer on %1 reaches %2")
+                     .arg(button->objectName(), reached ? reached->objectName() : "nothing");
+        return;
+    }
+    hands_.click(button, Qt::LeftButton, at);
 }
 
 void Monkey::clickSquare(FrmDomMain* board) {
@@ -395,18 +430,15 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
                    .arg(at.y());
     note(e.action);
     if (real) {
+        // The drop goes to the control that the pointer reaches, or to none.
+        const auto [reached, point] = hands_.reach(target, at);
+        if (reached != target)
+            e.action += QString(", reaching %1").arg(reached ? reached->objectName() : "nothing");
         std::optional<BarRef> joint;
-        const auto indexIn = [target](const auto& controls) {
-            return Int(std::find(controls.begin(), controls.end(), target) - controls.begin());
-        };
-        if (const Int cell = indexIn(board->PicGrid); cell < m.NumCells()) {
-            joint = nearestFittingSide(m, cell, domino, at, target->size());
-        } else {
-            for (Family f : {Family::Vertical, Family::Horizontal}) {
-                const BarRef ref{f,
-                                 indexIn(f == Family::Vertical ? board->ImgVBar : board->ImgHBar)};
-                if (ref.index < m.NumBars(f) && fits(m, ref, domino)) joint = ref;
-            }
+        if (const Int cell = indexIn(board->PicGrid, reached); cell >= 0) {
+            joint = nearestFittingSide(m, cell, domino, point, reached->size());
+        } else if (const std::optional<BarRef> bar = barOf(board, reached)) {
+            if (fits(m, *bar, domino)) joint = bar;
         }
         if (joint) {
             e.play = Expectation::Play::Placed;
@@ -454,7 +486,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         e.size = Module().HighDouble;
         if (chance(0.6)) {
             how = "Same Size";
-            QTest::mouseClick(dialog->CmdSame, Qt::LeftButton);
+            clickButton(dialog->CmdSame);
         } else if (chance(0.7)) {
             how = "Enter";
             press(dialog, Qt::Key_Return, how);
@@ -467,7 +499,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         e.menuRow = 3;
         if (chance(0.7)) {
             how = "Change Size";
-            QTest::mouseClick(dialog->CmdMenu, Qt::LeftButton);
+            clickButton(dialog->CmdMenu);
         } else {
             how = "Alt+C";
             press(dialog, Qt::ALT | Qt::Key_C, how);
@@ -477,7 +509,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         const int k = below(4);
         if (k == 0) {
             how = "Quit";
-            QTest::mouseClick(dialog->CmdQuit, Qt::LeftButton);
+            clickButton(dialog->CmdQuit);
         } else if (k == 1) {
             how = "Escape";
             press(dialog, Qt::Key_Escape, how);
@@ -524,8 +556,7 @@ void Monkey::guidedStep(FrmDomMain* board) {
         expected_->action = QString("click on %1 %2 (guided)")
                                 .arg(m.State(ref) == BarJoint ? "joint" : "wall", barText(ref));
         note(expected_->action);
-        expectClickOn(ref);
-        hands_.click(boardkit::bar(board, ref), Qt::LeftButton, at);
+        clickAt(board, boardkit::bar(board, ref), at, expected_->action);
         return;
     }
     if (open.empty()) {
@@ -567,14 +598,14 @@ void Monkey::locate(FrmDomMain* board) {
     freshRings_ = true;
 }
 
-// A left press on a pile label starts a drag, which ends where nothing takes it.
+// A left click on a pile label starts a drag, which ends where nothing takes it.
 void Monkey::pressPile(FrmDomMain* board) {
     const Int d = Int(1 + below(Module().NumDominoes));
     PileLabel* label = board->LblDomPile[std::size_t(d)];
     if (label->isHidden()) return;
     expected_->action = QString("left click on pile domino %1").arg(d);
     note(expected_->action);
-    hands_.click(label, Qt::LeftButton, pointIn(label));
+    hands_.dragPile(label, label, pointIn(label));
 }
 
 // Eight seconds go by.
@@ -634,7 +665,7 @@ void Monkey::pageOn(QWidget* window) {
     }
     QPushButton* b = pagers[std::size_t(below(int(pagers.size())))];
     note("  " + window->objectName() + ": " + b->objectName());
-    QTest::mouseClick(b, Qt::LeftButton);
+    clickButton(b);
 }
 
 void Monkey::closeHelp(QWidget* window, const char* closer) {
@@ -647,7 +678,7 @@ void Monkey::closeHelp(QWidget* window, const char* closer) {
         window->close();
     } else if (QPushButton* b = helpkit::button(window, closer)) {
         note("  " + window->objectName() + ": " + closer);
-        QTest::mouseClick(b, Qt::LeftButton);
+        clickButton(b);
     } else {
         fault_ = window->objectName() + " has no " + closer;
         window->close();
@@ -657,17 +688,16 @@ void Monkey::closeHelp(QWidget* window, const char* closer) {
 void Monkey::hints(FrmDomMain* board) {
     expected_->action = "Hints, OK";
     note(expected_->action);
-    const bool came =
-        playkit::withModal([board] { board->MnuHints->trigger(); },
-                           [this](QWidget* modal) {
-                               auto* box = qobject_cast<QMessageBox*>(modal);
-                               if (!box) {
-                                   fault_ = "Hints opened " + modal->objectName();
-                                   modal->close();
-                                   return;
-                               }
-                               QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                           });
+    const bool came = playkit::withModal([board] { board->MnuHints->trigger(); },
+                                         [this](QWidget* modal) {
+                                             auto* box = qobject_cast<QMessageBox*>(modal);
+                                             if (!box) {
+                                                 fault_ = "Hints opened " + modal->objectName();
+                                                 modal->close();
+                                                 return;
+                                             }
+                                             clickButton(box->button(QMessageBox::Ok));
+                                         });
     if (!came) fault_ = "Hints showed no message";
 }
 
@@ -820,12 +850,12 @@ void Monkey::boardButton(FrmDomMain* board) {
         e.action = "New Puzzle";
         e.where = Expectation::Where::Menu;
         note(e.action);
-        hands_.click(board->CmdNew, Qt::LeftButton, pointIn(board->CmdNew));
+        clickButton(board->CmdNew);
     } else if (k < 85) {
         e.action = "Exit";
         e.where = Expectation::Where::Ended;
         note(e.action);
-        hands_.click(board->CmdExit, Qt::LeftButton, pointIn(board->CmdExit));
+        clickButton(board->CmdExit);
     } else {
         e.action = "a close request to the board";
         e.where = Expectation::Where::Ended;
@@ -857,7 +887,7 @@ void Monkey::menuAction() {
                             : "a close request to the start window";
         note(e.action);
         if (k == 0)
-            hands_.click(menu->CmdQuit, Qt::LeftButton, pointIn(menu->CmdQuit));
+            clickButton(menu->CmdQuit);
         else if (k == 1)
             press(menu, Qt::Key_Escape, e.action);
         else if (k == 2)
@@ -905,7 +935,7 @@ void Monkey::menuAction() {
     if (k < 60) {
         e.action = QString("%1:%1, Create Puzzle").arg(e.size);
         note(e.action);
-        hands_.click(menu->CmdGen, Qt::LeftButton, pointIn(menu->CmdGen));
+        clickButton(menu->CmdGen);
     } else if (k < 95) {
         e.action = QString("%1:%1, Enter, the focus on %2")
                        .arg(e.size)

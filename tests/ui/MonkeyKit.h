@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -35,6 +36,9 @@ public:
     virtual void dragPile(ui::PileLabel* label, QWidget* target, QPoint at) = 0;
     // Whether a drop carrying some other data than a fresh drag of the pile can be tried.
     virtual bool dropsForeignData() const = 0;
+    // The widget that the pointer at `at` in `target` reaches, and the point in it: the
+    // target itself for sent events, the topmost widget there on a real screen.
+    virtual std::pair<QWidget*, QPoint> reach(QWidget* target, QPoint at) { return {target, at}; }
 };
 
 // Events sent straight to the widgets, as the offscreen platform delivers them.
@@ -91,6 +95,9 @@ private:
     void boardButton(ui::FrmDomMain* board);
 
     void expectClickOn(BarRef ref);
+    void clickAt(ui::FrmDomMain* board, QWidget* target, QPoint at, const QString& what);
+    // Clicks a button, which must be what the pointer reaches there.
+    void clickButton(QWidget* button);
     void runHelp(const std::function<void()>& open, int pages, const char* closer);
     void pageOn(QWidget* window);
     void closeHelp(QWidget* window, const char* closer);

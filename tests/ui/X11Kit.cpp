@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <cstdlib>
 #include <spawn.h>
@@ -92,6 +93,15 @@ QString Session::start(QSize screen) {
     if (!manager_) return "openbox did not start";
     qputenv("QT_QPA_PLATFORM", "xcb");
     return {};
+}
+
+int skip(const QString& why) {
+    if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) {
+        std::printf("FAIL: %s, and QUORREL_X11_REQUIRED is set\n", qPrintable(why));
+        return 1;
+    }
+    std::printf("SKIP: %s\n", qPrintable(why));
+    return 77;
 }
 
 bool Session::waitForWindowManager() {

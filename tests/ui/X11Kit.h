@@ -32,4 +32,8 @@ private:
     pid_t manager_ = 0;
 };
 
+// What a test's main returns when it cannot have its session: 77, which ctest counts as
+// skipped, or a failure where QUORREL_X11_REQUIRED is set, as in CI. Prints why.
+int skip(const QString& why);
+
 } // namespace quorrel::x11kit

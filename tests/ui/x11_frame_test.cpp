@@ -27,7 +27,6 @@ using namespace quorrel::ui;
 
 namespace {
 constexpr QSize Screen{800, 600};
-constexpr int SkipCode = 77;
 
 // Waits until the window manager has framed the window and the window has settled: it
 // looks for its frame for up to 600 ms after being shown.
@@ -136,10 +135,7 @@ private slots:
 int main(int argc, char** argv) {
     x11kit::Session session;
     const QString why = session.start(Screen);
-    if (!why.isEmpty()) {
-        std::printf("SKIP: %s\n", qPrintable(why));
-        return SkipCode;
-    }
+    if (!why.isEmpty()) return x11kit::skip(why);
     QApplication app(argc, argv);
     if (!x11kit::Session::waitForWindowManager()) {
         std::printf("FAIL: openbox framed no window\n");
