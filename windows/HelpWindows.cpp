@@ -7,7 +7,9 @@
 #include "FrmWhat.h"
 #include "TipTable.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 
 #include <memory>
@@ -69,6 +71,9 @@ void openAbout(FrmDomMain* board) {
 }
 void openHints(QWidget* owner) {
     QMessageBox box(QMessageBox::NoIcon, "Hints", "Maybe in version 3...", QMessageBox::Ok, owner);
+    // Where the desktop puts icons on dialog buttons, each box's OK would bring a new icon
+    // of its own, and the style would keep a picture of it in its cache for every box.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

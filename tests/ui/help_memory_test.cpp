@@ -10,6 +10,8 @@
 #include "FrmMenu.h"
 
 #include <QAction>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QtTest>
 
 // Last: it defines the allocator entry points that the headers above declare.
@@ -37,6 +39,14 @@ bool openAndClose(QAction* entry) {
     testkit::settle();
     return shown;
 }
+class ButtonIconsStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
 } // namespace
 
 class HelpMemoryTest : public QObject {
@@ -75,6 +85,29 @@ private slots:
         QVERIFY2(total < AllowedGrowth,
                  qPrintable(QString("grew by %1 bytes: %2").arg(total).arg(grown.join(", "))));
     }
+
+    // Desktops such as a plain X11 session put icons on the standard buttons of dialogs,
+    // the Hints box's OK among them; the offscreen platform does not, so a style does.
+    void hintsWhereDialogButtonsCarryIcons() {
+        QApplication::setStyle(new ButtonIconsStyle);
+        FrmDomMain* board = boardkit::openBoard(6);
+        for (int i = 0; i < WarmUps; ++i)
+            QVERIFY(openAndClose(board->MnuHints));
+        testkit::letTimersRun();
+        const qint64 before = heapInUse();
+        for (int i = 0; i < Openings; ++i)
+            QVERIFY(openAndClose(board->MnuHints));
+        testkit::letTimersRun();
+        const qint64 growth = heapInUse() - before;
+        QApplication::setStyle(QStyleFactory::create(defaultStyle));
+        qInfo("%d openings: heap in use %+lld bytes", Openings, growth);
+        QVERIFY2(growth < AllowedGrowth, qPrintable(QString("grew by %1 bytes").arg(growth)));
+    }
+
+    void initTestCase() { defaultStyle = QApplication::style()->name(); }
+
+private:
+    QString defaultStyle;
 };
 
 QTEST_MAIN(HelpMemoryTest)
