@@ -65,6 +65,10 @@ void BM_KeyboardActionWithRepaint(benchmark::State& state) {
         default: return {{Qt::Key_Escape}, {Qt::Key_Down}};
         }
     }();
+    static constexpr const char* labels[] = {"arrow and back",   "wall on and off",
+                                             "place, take back", "into the pile and out",
+                                             "two digits locate", "Esc hides, arrow shows"};
+    state.SetLabel(labels[action]);
     for (auto _ : state)
         for (const Press& p : pair)
             press(p);
