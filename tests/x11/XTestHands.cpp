@@ -142,14 +142,6 @@ private:
                          __LINE__);
             return;
         }
-        // A window opened by a menu entry that the monkey triggered has no fresh user
-        // time, and the window manager may keep it behind its owner; a player would
-        // click it to the front.
-        if (!window->isActiveWindow() || !window->windowHandle()->isExposed()) {
-            window->raise();
-            window->activateWindow();
-            (void)QTest::qWaitFor([window] { return window->windowHandle()->isExposed(); }, 2000);
-        }
         QRect seen = window->frameGeometry();
         for (int still = 0, i = 0; still < 3 && i < 100; ++i) {
             QTest::qWait(20);
