@@ -149,9 +149,7 @@ bool BoardKeys::boardKey(QKeyEvent* key) {
     case Qt::Key_Enter:
         // Without the cursor the hidden button takes them, and nothing happens.
         if (!shown_ || ctrl) return false;
-        if (key->key() == Qt::Key_Space)
-            act();
-        else if (cursor_.place() == Place::Bar)
+        if (key->key() != Qt::Key_Space && cursor_.place() == Place::Bar)
             enterBar(cursor_.bar());
         else
             act();
