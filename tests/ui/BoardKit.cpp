@@ -31,6 +31,19 @@ ui::FrmDomMain* openBoard(int highDouble, std::function<double()> random) {
     return ui::Forms::board();
 }
 
+std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar) {
+    if (bar.family == Family::Vertical) {
+        const Int c = m.CellIndex(m.VBarRow(bar.index), m.VBarCol(bar.index));
+        return {c, Int(c + 1)};
+    }
+    const Int c = m.CellIndex(m.HBarRow(bar.index), m.HBarCol(bar.index));
+    return {c, Int(c + m.NumCols)};
+}
+
+QString barText(BarRef bar) {
+    return QString("%1%2").arg(bar.family == Family::Vertical ? 'V' : 'H').arg(bar.index);
+}
+
 void reset() {
     testkit::resetForms();
     ui::FrmDomMain::setRandomSourceForTests({});

@@ -6,10 +6,17 @@
 #include <QColor>
 #include <QMimeData>
 #include <QPoint>
+#include <QString>
+
+#include <array>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace quorrel {
+struct ModQuorrel;
+}
 
 namespace quorrel::ui {
 class Bar;
@@ -27,6 +34,11 @@ ui::FrmDomMain* openBoard(int highDouble, std::function<double()> random = seede
 
 // Between tests: no window left, no end request, the clock as the random source again.
 void reset();
+
+// The two squares either side of an interior bar, left or upper first.
+std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar);
+// A bar as failure messages name it: "V12", "H30".
+QString barText(BarRef bar);
 
 // The data that a real drag of this pile label carries: presses the left button on it and
 // takes the mime data of the QDrag that the press started.

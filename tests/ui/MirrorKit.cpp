@@ -17,23 +17,12 @@
 
 namespace quorrel::mirrorkit {
 
+using boardkit::barText;
+using boardkit::cellsOf;
 using boardkit::Side;
 using boardkit::sideOf;
 
 namespace {
-QString barText(BarRef ref) {
-    return QString("%1%2").arg(ref.family == Family::Vertical ? 'V' : 'H').arg(ref.index);
-}
-
-std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef joint) {
-    if (joint.family == Family::Vertical) {
-        const Int c = m.CellIndex(m.VBarRow(joint.index), m.VBarCol(joint.index));
-        return {c, Int(c + 1)};
-    }
-    const Int c = m.CellIndex(m.HBarRow(joint.index), m.HBarCol(joint.index));
-    return {c, Int(c + m.NumCols)};
-}
-
 constexpr Side Sides[] = {boardkit::Left, boardkit::Top, boardkit::Bottom, boardkit::Right};
 
 // The joint among a square's four sides, or none.

@@ -35,25 +35,13 @@
 namespace quorrel::monkeykit {
 
 using namespace quorrel::ui;
+using boardkit::barText;
+using boardkit::cellsOf;
 using boardkit::Side;
 using boardkit::sideOf;
 
 namespace {
 constexpr Side Sides[] = {boardkit::Left, boardkit::Top, boardkit::Bottom, boardkit::Right};
-
-QString barText(BarRef ref) {
-    return QString("%1%2").arg(ref.family == Family::Vertical ? 'V' : 'H').arg(ref.index);
-}
-
-// The two squares either side of an interior bar, left or upper first.
-std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar) {
-    if (bar.family == Family::Vertical) {
-        const Int c = m.CellIndex(m.VBarRow(bar.index), m.VBarCol(bar.index));
-        return {c, Int(c + 1)};
-    }
-    const Int c = m.CellIndex(m.HBarRow(bar.index), m.HBarCol(bar.index));
-    return {c, Int(c + m.NumCols)};
-}
 
 // A domino fits on a bar that is open and has its two numbers either side.
 bool fits(const ModQuorrel& m, BarRef bar, Int domino) {

@@ -148,21 +148,10 @@ void verifyFreshBoard(FrmDomMain* board) {
              QString("%1:%1 puzzle, %2 dominoes in the pile").arg(m.HighDouble).arg(m.NumDominoes));
 }
 
-// The squares of a domino across or down `joint`, left or upper first.
-std::array<Int, 2> cellsOf(BarRef joint) {
-    const ModQuorrel& m = Module();
-    if (joint.family == Family::Vertical) {
-        const Int c = m.CellIndex(m.VBarRow(joint.index), m.VBarCol(joint.index));
-        return {c, Int(c + 1)};
-    }
-    const Int c = m.CellIndex(m.HBarRow(joint.index), m.HBarCol(joint.index));
-    return {c, Int(c + m.NumCols)};
-}
-
 // The six bars around the domino on `joint`, the joint itself left out.
 std::vector<BarRef> outline(BarRef joint) {
     std::vector<BarRef> sides;
-    for (Int cell : cellsOf(joint))
+    for (Int cell : cellsOf(Module(), joint))
         for (Side s : {Left, Top, Bottom, Right})
             if (sideOf(cell, s) != joint) sides.push_back(sideOf(cell, s));
     return sides;
@@ -375,7 +364,7 @@ private slots:
         const auto [joint, wall] = plan(Family(family));
         QVERIFY(joint.index >= 0);
         const Int d = m.BarDomino(joint);
-        const std::array<Int, 2> cells = cellsOf(joint);
+        const std::array<Int, 2> cells = cellsOf(Module(), joint);
 
         Heard before = listen(board);
         QTest::mouseClick(bar(board, wall), Qt::LeftButton);
