@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <vector>
 
 namespace quorrel::ui {
 
@@ -29,39 +30,57 @@ void Square::setFace(int face) {
 void Square::drawRing(QColor colour, const BoardGeometry::RingTwips& ring) {
     ringColour_ = colour;
     ringTwips_ = ring;
-    ringImage_ = QImage();
     update();
 }
+
+namespace {
+// One-pixel circles at every twip of radius from inner to outer merge into a solid band
+// reaching half a pixel past each. It is set pixel by pixel in the pure colour, never
+// smoothed, and centred on the square's middle at any device pixel ratio.
+QImage makeRing(QRgb colour, const BoardGeometry::RingTwips& ring, qreal ratio) {
+    const int side = qRound(BoardGeometry::SquareSize * ratio);
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const double perPixel = ring.perPixel;
+    const double middle = ring.centre / perPixel;
+    const double inner = ring.inner / perPixel - 0.5;
+    const double outer = ring.outer / perPixel + 0.5;
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const double d = std::hypot((x + 0.5) / ratio - middle, (y + 0.5) / ratio - middle);
+            if (d >= inner && d <= outer) image.setPixel(x, y, colour);
+        }
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// Every ringed square shows the same ring in its colour, so each ring is made once and
+// shared: a board rings in two colours, on a screen of one ratio or a few.
+QImage sharedRing(QRgb colour, const BoardGeometry::RingTwips& ring, qreal ratio) {
+    struct Made {
+        QRgb colour;
+        BoardGeometry::RingTwips ring;
+        qreal ratio;
+        QImage image;
+    };
+    static std::vector<Made> made;
+    for (const Made& m : made)
+        if (m.colour == colour && m.ratio == ratio && m.ring.centre == ring.centre &&
+            m.ring.inner == ring.inner && m.ring.outer == ring.outer &&
+            m.ring.perPixel == ring.perPixel)
+            return m.image;
+    if (made.size() >= 8) made.clear();
+    made.push_back({colour, ring, ratio, makeRing(colour, ring, ratio)});
+    return made.back().image;
+}
+} // namespace
 
 void Square::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (face_ >= 0) painter.drawPixmap(rect(), Face(face_, devicePixelRatio()));
     if (!ringColour_.isValid()) return;
-    const qreal ratio = devicePixelRatioF();
-    if (ringImage_.isNull() || ringImage_.devicePixelRatio() != ratio) ringImage_ = ringImage(ratio);
-    painter.drawImage(rect(), ringImage_);
-}
-
-// One-pixel circles at every twip of radius from inner to outer merge into a solid band
-// reaching half a pixel past each. It is set pixel by pixel in the pure colour, never
-// smoothed, and centred on the square's middle at any device pixel ratio.
-QImage Square::ringImage(qreal ratio) const {
-    const int side = qRound(BoardGeometry::SquareSize * ratio);
-    QImage ring(side, side, QImage::Format_ARGB32_Premultiplied);
-    ring.fill(Qt::transparent);
-    const double perPixel = ringTwips_.perPixel;
-    const double middle = ringTwips_.centre / perPixel;
-    const double inner = ringTwips_.inner / perPixel - 0.5;
-    const double outer = ringTwips_.outer / perPixel + 0.5;
-    const QRgb colour = ringColour_.rgb();
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            const double d = std::hypot((x + 0.5) / ratio - middle, (y + 0.5) / ratio - middle);
-            if (d >= inner && d <= outer) ring.setPixel(x, y, colour);
-        }
-    }
-    ring.setDevicePixelRatio(ratio);
-    return ring;
+    painter.drawImage(rect(), sharedRing(ringColour_.rgb(), ringTwips_, devicePixelRatioF()));
 }
 
 void Square::dragEnterEvent(QDragEnterEvent* event) {

@@ -4,7 +4,6 @@
 #include "Types.h"
 
 #include <QColor>
-#include <QImage>
 #include <QWidget>
 
 namespace quorrel::ui {
@@ -38,9 +37,6 @@ private:
     int face_ = -1;
     QColor ringColour_;
     BoardGeometry::RingTwips ringTwips_{};
-    QImage ringImage_; // the ring drawn at the ratio last painted
-
-    QImage ringImage(qreal ratio) const;
 };
 
 } // namespace quorrel::ui
