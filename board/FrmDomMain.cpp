@@ -4,9 +4,11 @@
 #include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "BoardKeys.h"
+#include "FixedWindow.h"
 #include "Fonts.h"
 #include "OuterFrame.h"
 #include "PileLabel.h"
+#include "PushButtons.h"
 #include "Square.h"
 #include "Twips.h"
 
@@ -14,12 +16,10 @@
 #include "RandomSource.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 
 namespace quorrel::ui {
@@ -46,13 +46,6 @@ std::function<double()>& injectedRandom() {
     return random;
 }
 
-QPushButton* button(const char* caption, const char* name, QSize twips, const Twips& t,
-                    QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    b->resize(t.toPixels(twips));
-    return b;
-}
 } // namespace
 
 void FrmDomMain::setRandomSourceForTests(std::function<double()> random) {
@@ -64,9 +57,10 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     installBoardAccessibility();
     setObjectName("FrmDomMain");
     setWindowTitle("Quorrel");
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(arial(9.75));
     const Twips t = Twips::of(this);
+    fixed_ = new FixedWindow(this, FixedWindow::Kind::Window, FixedWindow::CloseBox::No,
+                             t.toPixels(G::DesignTwips));
 
     // Menus keep the platform's menu font rather than the window's.
     QMenuBar* bar = menuBar();
@@ -83,10 +77,9 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     // Plain entries of the bar itself: a click on them acts.
     MnuHints = entry(bar, "Hints", "MnuHints", [this] { emit hintsRequested(); });
     MnuAbout = entry(bar, "&About", "MnuAbout", [this] { emit aboutRequested(); });
-    // F1 is where desktop players look for help. A window shortcut rather than the
-    // entry's own, so that the menu looks as it always has.
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, MnuWhat, &QAction::trigger);
+    // A window shortcut rather than the entry's own, so that the menu looks as it always
+    // has.
+    fixed_->setHelpKey([this] { MnuWhat->trigger(); });
 
     client = new QWidget(this);
     client->setObjectName("client");
@@ -94,10 +87,10 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
 
     // CmdHidden is the default button and first in the tab order, so it takes the focus and
     // Enter does nothing; it stands outside the client area and is never seen.
-    CmdHidden = button("hidden", "CmdHidden", G::HiddenButtonTwips, t, client);
+    CmdHidden = addButton(client, t, "CmdHidden", "hidden", {{}, G::HiddenButtonTwips});
     CmdHidden->setDefault(true);
-    CmdNew = button("&New Puzzle", "CmdNew", G::ButtonTwips, t, client);
-    CmdExit = button("E&xit", "CmdExit", G::ButtonTwips, t, client);
+    CmdNew = addButton(client, t, "CmdNew", "&New Puzzle", {{}, G::ButtonTwips});
+    CmdExit = addButton(client, t, "CmdExit", "E&xit", {{}, G::ButtonTwips});
     // Enter presses a visible button once the player has tabbed to it.
     CmdNew->setAutoDefault(true);
     CmdExit->setAutoDefault(true);
@@ -105,9 +98,9 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     setTabOrder(CmdNew, CmdExit);
     connect(CmdNew, &QPushButton::clicked, this, [this] { report(&FrmDomMain::newPuzzleRequested); });
     connect(CmdExit, &QPushButton::clicked, this, [this] { report(&FrmDomMain::exitRequested); });
-    // Exit is the cancel button.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, CmdExit, &QPushButton::click);
+    // Exit is the cancel button: Esc, and a close request from the window manager, since
+    // there is no close box.
+    fixed_->setCancelButton(CmdExit);
 
     TmrEraseCircles = new QTimer(this);
     TmrEraseCircles->setObjectName("TmrEraseCircles");
@@ -132,11 +125,9 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     keys_ = new BoardKeys(*this, input);
     table_ = new BoardTable(*this);
 
-    frame_ = new OuterFrame(this, t.toPixels(G::DesignTwips));
     // The real frame only shows up after the window is on the screen: lay out again for the
-    // client size it leaves, and centre again.
-    frame_->relayout = [this] { placeButtons(); };
-    frame_->replace = [this] { CenterForm(this); };
+    // client size it leaves.
+    fixed_->frame().relayout = [this] { placeButtons(); };
 }
 
 // Runs to its end without handing control back, so no input reaches a half-built board.
@@ -145,7 +136,7 @@ void FrmDomMain::load() {
     m.ComputeSizes();
     const Twips t = Twips::of(this);
     CircleCentre = G::circleCentre(t.perPixelX);
-    frame_->setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
+    fixed_->frame().setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
     placeButtons();
     show();
     CenterForm(this);
@@ -188,7 +179,7 @@ void FrmDomMain::placeButtons() {
     CmdExit->move(G::exitButton(inner, CmdExit->size()));
     CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size()));
     const Twips t = Twips::of(this);
-    CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(frame_->outerSize().width()))));
+    CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }
 
 QAction* FrmDomMain::entry(QWidget* menu, const char* caption, const char* name,
@@ -205,12 +196,6 @@ QAction* FrmDomMain::entry(QWidget* menu, const char* caption, const char* name,
 void FrmDomMain::report(void (FrmDomMain::*signal)()) {
     Busy busy(*this);
     (this->*signal)();
-}
-
-// There is no close box, but a window manager may still ask the board to close.
-void FrmDomMain::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (!isUnloaded()) report(&FrmDomMain::closeRequested);
 }
 
 // An unloaded board's rings are never erased.

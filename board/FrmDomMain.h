@@ -22,7 +22,7 @@ namespace quorrel::ui {
 class Bar;
 class BoardKeys;
 class BoardTable;
-class OuterFrame;
+class FixedWindow;
 class PileLabel;
 class Square;
 
@@ -84,13 +84,10 @@ signals:
     void aboutRequested();
     void newPuzzleRequested();
     void exitRequested();
-    // The window manager asked the board to close; it has no close box, so that is Exit.
-    void closeRequested();
     // The last domino of the pile has been placed; emitted as the last step of the drop.
     void won();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -127,7 +124,7 @@ private:
                    std::function<void()> action);
     void report(void (FrmDomMain::*signal)());
 
-    OuterFrame* frame_ = nullptr;
+    FixedWindow* fixed_ = nullptr;
     // The latest drag of the pile. It is kept after the drag: a platform delivers the drop
     // of a drag before the drag returns or never, and no other drag carries its id.
     PileDrag pileDrag_;

@@ -1,6 +1,5 @@
 #include "Forms.h"
 
-#include "FocusMarks.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "FrmWinDom.h"
@@ -45,7 +44,6 @@ void connectBoard(FrmDomMain* form) {
         unloadBoard();
     });
     QObject::connect(form, &FrmDomMain::exitRequested, form, [] { endProgram(); });
-    QObject::connect(form, &FrmDomMain::closeRequested, form, [] { endProgram(); });
     // Every choice in the win dialog unloads this board.
     QObject::connect(form, &FrmDomMain::won, form, [form] { FrmWinDom::showModal(form); });
 }
@@ -58,7 +56,6 @@ FrmWinDom* win() { return theWin; }
 void registerWin(FrmWinDom* form) { theWin = form; }
 
 void showMenu() {
-    installFocusMarks();
     if (theMenu) {
         theMenu->show();
         return;
@@ -69,7 +66,6 @@ void showMenu() {
 }
 
 void showBoard() {
-    installFocusMarks();
     if (theBoard) {
         theBoard->show();
         return;

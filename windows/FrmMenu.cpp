@@ -3,19 +3,19 @@
 #include "Fonts.h"
 #include "Forms.h"
 #include "HelpWindows.h"
+#include "FixedWindow.h"
 #include "OuterFrame.h"
 #include "Pictures.h"
+#include "PushButtons.h"
 #include "Twips.h"
 
 #include "ModQuorrel.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPushButton>
-#include <QShortcut>
 
 namespace quorrel::ui {
 
@@ -30,17 +30,17 @@ constexpr int SixSix = 3;
 FrmMenu::FrmMenu() : Unloadable(this) {
     setObjectName("FrmMenu");
     setWindowTitle("Welcome to Quorrel");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(arial(9.75));
     const Twips t = Twips::of(this);
+    fixed_ = new FixedWindow(this, FixedWindow::Kind::Dialog, FixedWindow::CloseBox::No,
+                             t.toPixels(QSize(DesignWidth, DesignHeight)));
 
     menuBar = new QMenuBar(this);
     MnuHuh = menuBar->addAction("Huh ... ?");
     MnuHuh->setObjectName("MnuHuh");
     connect(MnuHuh, &QAction::triggered, this, [this] { huh(); });
-    // F1 is where desktop players look for help: the same as Huh ... ?
-    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(f1, &QShortcut::activated, MnuHuh, &QAction::trigger);
+    // The same as Huh ... ?
+    fixed_->setHelpKey([this] { MnuHuh->trigger(); });
 
     client = new QWidget(this);
     client->setObjectName("client");
@@ -74,30 +74,25 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     Image1->setAccessibleName("dominoes in their box");
     Image1->setGeometry(t.toPixels(QRect(2280, 960, 1215, 1215)));
 
-    CmdGen = new QPushButton("Create &Puzzle", client);
-    CmdGen->setObjectName("CmdGen");
+    CmdGen = addButton(client, t, "CmdGen", "Create &Puzzle", {240, 2400, 1695, 495});
     CmdGen->setDefault(true);
     CmdGen->setToolTip("Click me to play");
-    CmdGen->setGeometry(t.toPixels(QRect(240, 2400, 1695, 495)));
     connect(CmdGen, &QPushButton::clicked, this, [this] { createPuzzle(); });
 
-    CmdQuit = new QPushButton("&Quit", client);
-    CmdQuit->setObjectName("CmdQuit");
+    CmdQuit = addButton(client, t, "CmdQuit", "&Quit", {2280, 2400, 1215, 495});
     CmdQuit->setToolTip("Ok, Bye");
-    CmdQuit->setGeometry(t.toPixels(QRect(2280, 2400, 1215, 495)));
     connect(CmdQuit, &QPushButton::clicked, this, [this] { quit(); });
 
     setTabOrder(ListPipSize, CmdGen);
     setTabOrder(CmdGen, CmdQuit);
+    fixed_->setCancelButton(CmdQuit);
 
-    frame_ = new OuterFrame(this, t.toPixels(QSize(DesignWidth, DesignHeight)));
-    frame_->relayout = [this] { layoutClient(); };
-    frame_->replace = [this] { CenterForm(this); };
+    fixed_->frame().relayout = [this] { layoutClient(); };
     layoutClient();
 }
 
 void FrmMenu::layoutClient() {
-    const QSize inner = frame_->innerSize();
+    const QSize inner = fixed_->frame().innerSize();
     const int barHeight = menuBar->sizeHint().height();
     menuBar->setGeometry(0, 0, inner.width(), barHeight);
     client->setGeometry(0, barHeight, inner.width(), inner.height() - barHeight);
@@ -105,7 +100,7 @@ void FrmMenu::layoutClient() {
 
 void FrmMenu::load() {
     ListPipSize->setCurrentRow(SixSix);
-    frame_->setOuterSize(Twips::of(this).toPixels(QSize(DesignWidth, LoadedHeight)));
+    fixed_->frame().setOuterSize(Twips::of(this).toPixels(QSize(DesignWidth, LoadedHeight)));
     layoutClient();
     CenterForm(this);
     show();
@@ -138,15 +133,6 @@ void FrmMenu::quit() {
 void FrmMenu::huh() {
     Busy busy(*this);
     openReducedWhat(this);
-}
-
-void FrmMenu::reject() { CmdQuit->click(); }
-
-// The window has no close box, but a window manager can still ask it to close: that is Quit.
-void FrmMenu::closeEvent(QCloseEvent* event) {
-    event->ignore();
-    if (!isUnloaded())
-        CmdQuit->click();
 }
 
 } // namespace quorrel::ui

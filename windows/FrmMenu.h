@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace quorrel::ui {
 
-class OuterFrame;
+class FixedWindow;
 
 // The start window: asks for the highest double and starts a game.
 class FrmMenu : public QDialog, public Unloadable {
@@ -29,10 +29,6 @@ public:
     QPushButton* CmdGen = nullptr;
     QPushButton* CmdQuit = nullptr;
 
-protected:
-    void reject() override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void layoutClient();
     void createPuzzle();
@@ -40,7 +36,7 @@ private:
     void huh();
     void keepSelection();
 
-    OuterFrame* frame_ = nullptr;
+    FixedWindow* fixed_ = nullptr;
     int selectedRow_ = 3;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDialog>
 
 class QLabel;
@@ -7,10 +8,13 @@ class QPushButton;
 
 namespace quorrel::ui {
 
-class OuterFrame;
+class FixedWindow;
 
 // The win dialog: play the same size again, choose another, or quit.
 class FrmWinDom : public QDialog {
+    // Its texts are translated in its own context, not in QDialog's.
+    Q_DECLARE_TR_FUNCTIONS(FrmWinDom)
+
 public:
     // Opens the dialog modally over the board and returns once the player has chosen.
     // Every choice unloads the board; the caller must not touch it afterwards.
@@ -28,11 +32,11 @@ public:
     QPushButton* CmdQuit = nullptr;
 
 protected:
+    // Ending the dialog any other way than through unload is Quit.
     void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
-    OuterFrame* frame_ = nullptr;
+    FixedWindow* fixed_ = nullptr;
     bool unloaded_ = false;
 };
 

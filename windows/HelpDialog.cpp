@@ -1,10 +1,8 @@
 #include "HelpDialog.h"
 
 #include "Fonts.h"
-#include "OuterFrame.h"
+#include "PushButtons.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -15,12 +13,8 @@ HelpDialog::HelpDialog(QWidget* owner, const char* name, const QString& caption,
     : QDialog(owner) {
     setObjectName(name);
     setWindowTitle(caption);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (closeBox == CloseBox::Yes) flags |= Qt::WindowCloseButtonHint;
-    setWindowFlags(flags);
     twips_ = Twips::of(owner ? owner : this);
-    frame_ = new OuterFrame(this, twips_.toPixels(outerTwips));
-    frame_->replace = [this] { place(); };
+    fixed_ = new FixedWindow(this, FixedWindow::Kind::Dialog, closeBox, twips_.toPixels(outerTwips));
 }
 
 QRect HelpDialog::pixels(QRect twips) const {
@@ -28,11 +22,7 @@ QRect HelpDialog::pixels(QRect twips) const {
 }
 
 QPushButton* HelpDialog::addButton(const char* name, const QString& caption, QRect twips) {
-    auto* button = new QPushButton(caption, this);
-    button->setObjectName(name);
-    button->setFont(arial(9.75));
-    button->setGeometry(pixels(twips));
-    return button;
+    return ui::addButton(this, twips_, name, caption, twips);
 }
 
 QLabel* HelpDialog::addLabel(const char* name, const QString& text, const QFont& font,
@@ -67,7 +57,7 @@ QLabel* HelpDialog::addBody(const char* name, const QString& text, QRect twips) 
 void HelpDialog::setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
                              const QList<QWidget*>& tabOrder) {
     defaultButton->setDefault(true);
-    cancel_ = cancelButton;
+    fixed_->setCancelButton(cancelButton);
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     // The window is not shown yet: this makes the default button the one that holds the
@@ -76,12 +66,7 @@ void HelpDialog::setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButt
 }
 
 void HelpDialog::setPlacement(std::function<QPoint()> rule) {
-    placement_ = std::move(rule);
-    place();
-}
-
-void HelpDialog::place() {
-    if (placement_) frame_->moveFrameTo(placement_());
+    fixed_->setPlacement(std::move(rule));
 }
 
 // Works from the outer size the window is given rather than from frameGeometry(): the
@@ -95,24 +80,6 @@ QPoint HelpDialog::centredFor(QSize outerTwips) const {
 void HelpDialog::go(HelpPage page) {
     target_ = page;
     accept();
-}
-
-void HelpDialog::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && cancel_) {
-        cancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
-
-// A close request (the close box where there is one, or the window manager's Alt+F4
-// where there is none) does what the cancel button does, and the window is then gone.
-void HelpDialog::closeEvent(QCloseEvent* event) {
-    if (isVisible() && cancel_) cancel_->click();
-    if (isVisible())
-        QDialog::closeEvent(event);
-    else
-        event->accept();
 }
 
 void retire(QPushButton* button) {

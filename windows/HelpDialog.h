@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FixedWindow.h"
 #include "HelpPage.h"
 #include "Twips.h"
 
@@ -16,12 +17,12 @@ namespace quorrel::ui {
 
 class OuterFrame;
 
-// What every help window shares: a fixed outer size in twips, modal use by the help
-// chain, a default button (focus and Enter), a cancel button (Escape and any close request
-// from the window manager) and the page it asks its opener to show after it has closed.
+// What every help window shares: a fixed window (FixedWindow) of an outer size in twips,
+// modal use by the help chain, a default button (focus and Enter), a cancel button and
+// the page it asks its opener to show after it has closed.
 class HelpDialog : public QDialog {
 public:
-    enum class CloseBox { No, Yes };
+    using CloseBox = FixedWindow::CloseBox;
 
     HelpDialog(QWidget* owner, const char* name, const QString& caption, QSize outerTwips,
                CloseBox closeBox);
@@ -30,7 +31,7 @@ public:
     HelpPage target() const { return target_; }
 
 protected:
-    OuterFrame* outerFrame() const { return frame_; }
+    OuterFrame* outerFrame() const { return &fixed_->frame(); }
     // Twips rectangle of the client area in pixels of this window's screen.
     QRect pixels(QRect twips) const;
     const Twips& twips() const { return twips_; }
@@ -41,7 +42,8 @@ protected:
     // Word-wrapped label filling a twips rectangle from its top.
     QLabel* addBody(const char* name, const QString& text, QRect twips);
 
-    // Default button, cancel button and the tab order of the focusable controls.
+    // Default button, cancel button (Escape and any close request press it) and the tab
+    // order of the focusable controls.
     void setKeyRoles(QPushButton* defaultButton, QPushButton* cancelButton,
                      const QList<QWidget*>& tabOrder);
 
@@ -54,16 +56,9 @@ protected:
     // Closes this window and asks the opener for `page` next.
     void go(HelpPage page);
 
-    void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
 private:
-    void place();
-
     Twips twips_;
-    OuterFrame* frame_ = nullptr;
-    QPushButton* cancel_ = nullptr;
-    std::function<QPoint()> placement_;
+    FixedWindow* fixed_ = nullptr;
     HelpPage target_;
 };
 

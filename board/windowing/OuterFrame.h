@@ -29,7 +29,6 @@ public:
     QSize outerSize() const { return outer_; }
     // Size of the window without its frame (for a main window, menu bar included).
     QSize innerSize() const;
-    QMargins frame() const { return frame_; }
     // Puts the top-left corner of the frame at `at`, and again should a window manager
     // take it for the corner of the inside.
     void moveFrameTo(QPoint at);

@@ -1,6 +1,6 @@
 #include "Twips.h"
 
-#include "OuterFrame.h"
+#include "FixedWindow.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -42,9 +42,8 @@ QPoint centredPosition(const QWidget* window, QSize outer) {
 }
 
 void CenterForm(QWidget* window) {
-    auto* frame = window->findChild<OuterFrame*>(QString(), Qt::FindDirectChildrenOnly);
-    if (frame)
-        frame->moveFrameTo(centredPosition(window, frame->outerSize()));
+    if (FixedWindow* fixed = FixedWindow::of(window))
+        fixed->centre();
     else
         window->move(centredPosition(window, window->frameGeometry().size()));
 }

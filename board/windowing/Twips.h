@@ -31,8 +31,8 @@ int roundHalfEven(double value);
 
 // Centres a window on its screen from its outer (frame) size at the moment of the call
 // (see centredPosition).
-// A window kept by an OuterFrame is centred from the outer size it is given, since its
-// frame may not be known yet.
+// A FixedWindow is centred from the outer size it is given, since its frame may not be
+// known yet, and is centred again when its frame turns up.
 void CenterForm(QWidget* window);
 // Where the top-left corner of a window with this outer size goes to be centred on the
 // screen: exactly in the middle when it fits the screen's available area; on an axis where

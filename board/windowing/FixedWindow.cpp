@@ -1,0 +1,72 @@
+#include "FixedWindow.h"
+
+#include "FocusMarks.h"
+#include "OuterFrame.h"
+#include "Twips.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QShortcut>
+#include <QWidget>
+
+namespace quorrel::ui {
+
+FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize outerPixels)
+    : QObject(window), window_(window) {
+    setObjectName("fixedWindow");
+    // Fixed frames: a title, no minimise or maximise box, a close box only where asked.
+    Qt::WindowFlags flags = (kind == Kind::Dialog ? Qt::Dialog : Qt::Window) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox == CloseBox::Yes) flags |= Qt::WindowCloseButtonHint;
+    window_->setWindowFlags(flags);
+    frame_ = new OuterFrame(window_, outerPixels);
+    frame_->replace = [this] { place(); };
+    window_->installEventFilter(this);
+    installFocusMarks();
+}
+
+FixedWindow* FixedWindow::of(const QWidget* window) {
+    return window ? window->findChild<FixedWindow*>("fixedWindow", Qt::FindDirectChildrenOnly)
+                  : nullptr;
+}
+
+void FixedWindow::setCancelButton(QAbstractButton* button) {
+    if (!cancel_) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+        connect(escape, &QShortcut::activated, this, [this] {
+            if (cancel_) cancel_->click();
+        });
+    }
+    cancel_ = button;
+}
+
+void FixedWindow::setHelpKey(std::function<void()> help) {
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), window_);
+    connect(f1, &QShortcut::activated, this, std::move(help));
+}
+
+void FixedWindow::setPlacement(std::function<QPoint()> rule) {
+    placement_ = std::move(rule);
+    place();
+}
+
+void FixedWindow::centre() {
+    setPlacement([this] { return centredPosition(window_, frame_->outerSize()); });
+}
+
+void FixedWindow::place() {
+    if (placement_) frame_->moveFrameTo(placement_());
+}
+
+bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != window_ || event->type() != QEvent::Close || !window_->isVisible() || !cancel_)
+        return false;
+    cancel_->click();
+    // A modal window's request ends its loop, as its cancel button has just done. Any
+    // other window is unloaded by the game's own flow, which destroys it in its own time,
+    // so the request itself is refused.
+    event->setAccepted(window_->isModal() && !window_->isVisible());
+    return true;
+}
+
+} // namespace quorrel::ui

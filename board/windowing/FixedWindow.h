@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+#include <QSize>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+namespace quorrel::ui {
+
+class OuterFrame;
+
+// What every fixed-size top-level window of the game shares: its window flags, an outer
+// size kept through whatever frame the platform draws (OuterFrame), the one place where
+// the window is positioned, Escape and any close request pressing its cancel button, F1
+// for help, and the frame around the control with the keyboard focus.
+//
+// A helper object that each window owns rather than a base class: the windows are a
+// QMainWindow (the board) and QDialogs, and a template base over both could carry neither
+// a Q_OBJECT of its own nor the event handlers the windows already override. The helper
+// works through an event filter and shortcuts, so each window keeps its own base class and
+// handlers, and a window's set-up reads as one call.
+class FixedWindow : public QObject {
+public:
+    // A Dialog stands over the window that opened it and has no taskbar entry of its own
+    // when it has an opener; a Window is a main window with its own entry.
+    enum class Kind { Dialog, Window };
+    enum class CloseBox { No, Yes };
+
+    FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize outerPixels);
+
+    // The helper of a window set up with one, else null.
+    static FixedWindow* of(const QWidget* window);
+
+    OuterFrame& frame() const { return *frame_; }
+
+    // Escape and any close request (a close box, the window manager's Alt+F4 where there
+    // is no close box, a compositor's own close button) press this button, and nothing
+    // else closes the window.
+    void setCancelButton(QAbstractButton* button);
+    // F1 runs `help`, where desktop players look for it.
+    void setHelpKey(std::function<void()> help);
+
+    // Where the top-left corner of the outer frame goes. The rule is kept and applied
+    // again whenever the frame's real size turns up.
+    void setPlacement(std::function<QPoint()> rule);
+    // Centred on the screen from the outer size the window is given.
+    void centre();
+    // Puts the window where its rule says, now. The one place where the game positions a
+    // window: a platform on which a client cannot position its windows is told apart here.
+    void place();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* window_;
+    OuterFrame* frame_;
+    QAbstractButton* cancel_ = nullptr;
+    std::function<QPoint()> placement_;
+};
+
+} // namespace quorrel::ui
