@@ -20,19 +20,19 @@ BoardTable::BoardTable(FrmDomMain& board) : QObject(board.client), board_(board)
 }
 
 void BoardTable::readInOrder() {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = board_.game();
     children_.clear();
     children_.reserve(std::size_t(m.NumCells() + m.NumVBars() + m.NumHBars()));
     for (Int row = 0; row <= m.NumRows; ++row) {
         if (row > 0) {
-            children_.push_back(board_.ImgVBar[std::size_t(m.VBarIndex(row, 0))]);
+            children_.push_back(board_.bar({Family::Vertical, m.VBarIndex(row, 0)}));
             for (Int col = 1; col <= m.NumCols; ++col) {
-                children_.push_back(board_.PicGrid[std::size_t(m.CellIndex(row, col))]);
-                children_.push_back(board_.ImgVBar[std::size_t(m.VBarIndex(row, col))]);
+                children_.push_back(board_.square(m.CellIndex(row, col)));
+                children_.push_back(board_.bar({Family::Vertical, m.VBarIndex(row, col)}));
             }
         }
         for (Int col = 1; col <= m.NumCols; ++col)
-            children_.push_back(board_.ImgHBar[std::size_t(m.HBarIndex(row, col))]);
+            children_.push_back(board_.bar({Family::Horizontal, m.HBarIndex(row, col)}));
     }
 }
 
@@ -82,8 +82,8 @@ public:
     }
 
     // Rows and columns count from 0 here, as the table's do.
-    int rowIndex() const override { return Module().CellRow(square_->index()) - 1; }
-    int columnIndex() const override { return Module().CellCol(square_->index()) - 1; }
+    int rowIndex() const override { return game().CellRow(square_->index()) - 1; }
+    int columnIndex() const override { return game().CellCol(square_->index()) - 1; }
     int rowExtent() const override { return 1; }
     int columnExtent() const override { return 1; }
     bool isSelected() const override { return false; }
@@ -92,6 +92,8 @@ public:
     QAccessibleInterface* table() const override { return tableOf(widget()); }
 
 private:
+    // A square only ever stands on a board.
+    const ModQuorrel& game() const { return boardOf(square_)->game(); }
     Square* square_;
 };
 
@@ -158,16 +160,16 @@ public:
     QAccessible::Role role() const override { return QAccessible::Table; }
     QString text(QAccessible::Text t) const override {
         if (t != QAccessible::Name) return {};
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         return QString("board, %1 rows, %2 columns").arg(m.NumRows).arg(m.NumCols);
     }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override {
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         QWidget* client = table_->board().client;
-        const QRect first = table_->board().ImgHBar[0]->geometry();
+        const QRect first = table_->board().bar({Family::Horizontal, 0})->geometry();
         const QRect last =
-            table_->board().ImgHBar[std::size_t(m.NumHBars() - 1)]->geometry();
+            table_->board().bar({Family::Horizontal, Int(m.NumHBars() - 1)})->geometry();
         const QRect area = first.united(last);
         return {client->mapToGlobal(area.topLeft()), area.size()};
     }
@@ -192,16 +194,15 @@ public:
         return nullptr;
     }
 
-    int rowCount() const override { return Module().NumRows; }
-    int columnCount() const override { return Module().NumCols; }
+    int rowCount() const override { return game().NumRows; }
+    int columnCount() const override { return game().NumCols; }
     // Some bridges ask for cells beyond the table and use the answer unchecked: they get
     // the nearest square instead of nothing.
     QAccessibleInterface* cellAt(int row, int column) const override {
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const Int r = Int(std::clamp(row, 0, m.NumRows - 1) + 1);
         const Int c = Int(std::clamp(column, 0, m.NumCols - 1) + 1);
-        return QAccessible::queryAccessibleInterface(
-            table_->board().PicGrid[std::size_t(m.CellIndex(r, c))]);
+        return QAccessible::queryAccessibleInterface(table_->board().square(m.CellIndex(r, c)));
     }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
@@ -224,6 +225,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
+    const ModQuorrel& game() const { return table_->board().game(); }
     BoardTable* table_;
 };
 

@@ -24,7 +24,7 @@ using Step = BoardCursor::Step;
 using Place = BoardCursor::Place;
 
 BoardKeys::BoardKeys(FrmDomMain& board, BoardInput& input)
-    : QObject(&board), board_(board), input_(input), cursor_(Module()),
+    : QObject(&board), board_(board), input_(input), cursor_(board.game()),
       mark_(new CursorMark(board.client)) {
     // Digits locate from any of the buttons; everything else only from the hidden one,
     // where the focus is while the board is played.
@@ -46,14 +46,11 @@ QWidget* BoardKeys::target() const {
     if (detached_ || !shown_ || !hasFocus()) return nullptr;
     switch (cursor_.place()) {
     case Place::Square:
-        return board_.PicGrid[std::size_t(cursor_.cell())];
-    case Place::Bar: {
-        const BarRef bar = cursor_.bar();
-        return (bar.family == Family::Vertical ? board_.ImgVBar
-                                               : board_.ImgHBar)[std::size_t(bar.index)];
-    }
+        return board_.square(cursor_.cell());
+    case Place::Bar:
+        return board_.bar(cursor_.bar());
     case Place::Pile:
-        return board_.LblDomPile[std::size_t(cursor_.domino())];
+        return board_.pileLabel(cursor_.domino());
     }
     return nullptr;
 }
@@ -110,7 +107,7 @@ bool BoardKeys::digitKey(QKeyEvent* key) {
     }
     const int first = pendingDigit_;
     pendingDigit_ = -1;
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = board_.game();
     if (first > m.HighDouble || value > m.HighDouble) {
         announce(N::noDomino(first, value));
         return true;
@@ -207,9 +204,8 @@ void BoardKeys::act() {
 
 // What a click does, on the bars a click reaches: a locked bar is disabled for the mouse.
 void BoardKeys::pressBar(BarRef ref) {
-    const ModQuorrel& m = Module();
-    Bar* bar = (ref.family == Family::Vertical ? board_.ImgVBar : board_.ImgHBar)[std::size_t(ref.index)];
-    if (!bar->isEnabled()) {
+    const ModQuorrel& m = board_.game();
+    if (!board_.bar(ref)->isEnabled()) {
         announce(N::notClicked(m, ref));
         return;
     }
@@ -219,7 +215,7 @@ void BoardKeys::pressBar(BarRef ref) {
 // The drop of the domino that the bar's two squares show; the move may win and unload
 // the board, after which nothing of it may be touched.
 void BoardKeys::enterBar(BarRef ref) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = board_.game();
     const Int left = m.DominoesLeft;
     const QString refused = N::notPlaced(m, ref);
     const QPointer<BoardKeys> alive(this);
@@ -229,7 +225,7 @@ void BoardKeys::enterBar(BarRef ref) {
 }
 
 void BoardKeys::locate(Int domino) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = board_.game();
     if (m.InPile[domino] != True) {
         announce(N::onTheBoard(m, domino));
         return;
@@ -273,11 +269,11 @@ void BoardKeys::focusObject(QObject* object) {
 void BoardKeys::moveMade(const MoveResult& move) {
     // A domino placed by the mouse may be the one the cursor is on in the pile: it moves
     // on to the nearest one left, or back to the board when none is.
-    if (cursor_.inPile() && Module().InPile[cursor_.domino()] != True) {
+    if (cursor_.inPile() && board_.game().InPile[cursor_.domino()] != True) {
         if (!cursor_.enterPile()) cursor_.leavePile();
         follow();
     }
-    announce(N::moveSaid(Module(), move));
+    announce(N::moveSaid(board_.game(), move));
 }
 
 // The words go into the description of the control that has the accessible focus, and

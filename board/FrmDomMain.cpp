@@ -13,7 +13,6 @@
 #include "Twips.h"
 
 #include "ModQuorrel.h"
-#include "RandomSource.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -41,18 +40,11 @@ constexpr const char* TipCaptions[9] = {
     "&9 Recheck the board",
 };
 
-std::function<double()>& injectedRandom() {
-    static std::function<double()> random;
-    return random;
-}
-
 } // namespace
 
-void FrmDomMain::setRandomSourceForTests(std::function<double()> random) {
-    injectedRandom() = std::move(random);
-}
-
-FrmDomMain::FrmDomMain() : Unloadable(this) {
+FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
+    : Unloadable(this), game_(std::make_unique<ModQuorrel>()), random_(std::move(random)) {
+    game_->FillDominoTables(highDouble);
     // Before any control exists, so that none is described by a plain widget's interface.
     installBoardAccessibility();
     setObjectName("FrmDomMain");
@@ -67,16 +59,16 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
     bar->setFont(QApplication::font(bar));
     MnuHelp = bar->addMenu("&Help");
     MnuHelp->setObjectName("MnuHelp");
-    MnuWhat = entry(MnuHelp, "&What's Going On !?", "MnuWhat", [this] { emit whatRequested(); });
-    MnuHow = entry(MnuHelp, "How do I &play ?", "MnuHow", [this] { emit howRequested(); });
+    MnuWhat = addEntry(MnuHelp, "&What's Going On !?", "MnuWhat", [this] { emit whatRequested(); });
+    MnuHow = addEntry(MnuHelp, "How do I &play ?", "MnuHow", [this] { emit howRequested(); });
     MnuTips = MnuHelp->addMenu("&Tips for solving");
     MnuTips->setObjectName("MnuTips");
     for (int n = 1; n <= 9; ++n)
-        Tips[n - 1] = entry(MnuTips, TipCaptions[n - 1], qPrintable(QString("Tip%1").arg(n)),
-                            [this, n] { emit tipRequested(n); });
+        Tips[n - 1] = addEntry(MnuTips, TipCaptions[n - 1], qPrintable(QString("Tip%1").arg(n)),
+                               [this, n] { emit tipRequested(n); });
     // Plain entries of the bar itself: a click on them acts.
-    MnuHints = entry(bar, "Hints", "MnuHints", [this] { emit hintsRequested(); });
-    MnuAbout = entry(bar, "&About", "MnuAbout", [this] { emit aboutRequested(); });
+    MnuHints = addEntry(bar, "Hints", "MnuHints", [this] { emit hintsRequested(); });
+    MnuAbout = addEntry(bar, "&About", "MnuAbout", [this] { emit aboutRequested(); });
     // A window shortcut rather than the entry's own, so that the menu looks as it always
     // has.
     fixed_->setHelpKey([this] { MnuWhat->trigger(); });
@@ -132,7 +124,7 @@ FrmDomMain::FrmDomMain() : Unloadable(this) {
 
 // Runs to its end without handing control back, so no input reaches a half-built board.
 void FrmDomMain::load() {
-    ModQuorrel& m = Module();
+    ModQuorrel& m = *game_;
     m.ComputeSizes();
     const Twips t = Twips::of(this);
     CircleCentre = G::circleCentre(t.perPixelX);
@@ -142,11 +134,8 @@ void FrmDomMain::load() {
     CenterForm(this);
     CmdHidden->setFocus();
 
-    ClockRandom clock; // seeded from the clock here, just before the puzzle is built
-    const std::function<double()> random =
-        injectedRandom() ? injectedRandom() : std::function<double()>([&clock] { return clock(); });
     // The player watches the generator put the logo into the squares.
-    BuildPuzzle(random);
+    BuildPuzzle();
     makeReadyForPlay();
 }
 
@@ -154,6 +143,46 @@ void FrmDomMain::load() {
 // must not hear of it.
 FrmDomMain::~FrmDomMain() {
     keys_->detach();
+}
+
+Int FrmDomMain::highDouble() const {
+    return game_->HighDouble;
+}
+
+namespace {
+template <class Control> Control* at(const std::vector<Control*>& array, Int n) {
+    return n >= 0 && std::size_t(n) < array.size() ? array[std::size_t(n)] : nullptr;
+}
+} // namespace
+
+Square* FrmDomMain::square(Int cell) const {
+    return at(PicGrid, cell);
+}
+
+Bar* FrmDomMain::bar(BarRef ref) const {
+    return at(barsOf(*this, ref.family), ref.index);
+}
+
+PileLabel* FrmDomMain::pileLabel(Int domino) const {
+    return at(LblDomPile, domino);
+}
+
+QAction* FrmDomMain::menuEntry(Entry entry) const {
+    switch (entry) {
+    case Entry::What:
+        return MnuWhat;
+    case Entry::How:
+        return MnuHow;
+    case Entry::Hints:
+        return MnuHints;
+    case Entry::About:
+        return MnuAbout;
+    }
+    return nullptr;
+}
+
+QAction* FrmDomMain::tipEntry(int tip) const {
+    return tip >= 1 && tip <= int(Tips.size()) ? Tips[std::size_t(tip - 1)] : nullptr;
 }
 
 QWidget* FrmDomMain::cursorTarget() const {
@@ -182,8 +211,8 @@ void FrmDomMain::placeButtons() {
     CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }
 
-QAction* FrmDomMain::entry(QWidget* menu, const char* caption, const char* name,
-                           std::function<void()> action) {
+QAction* FrmDomMain::addEntry(QWidget* menu, const char* caption, const char* name,
+                              std::function<void()> action) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, action = std::move(action)] {

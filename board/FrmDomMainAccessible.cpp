@@ -16,24 +16,20 @@ namespace quorrel::ui {
 namespace N = AccessibleNames;
 
 void FrmDomMain::nameAll() {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = *game_;
     for (Int cell = 0; cell < m.NumCells(); ++cell)
-        PicGrid[std::size_t(cell)]->setAccessibleName(N::square(m, cell));
-    for (Int v = 0; v < m.NumVBars(); ++v)
-        ImgVBar[std::size_t(v)]->setAccessibleName(N::bar(m, {Family::Vertical, v}));
-    for (Int h = 0; h < m.NumHBars(); ++h)
-        ImgHBar[std::size_t(h)]->setAccessibleName(N::bar(m, {Family::Horizontal, h}));
+        square(cell)->setAccessibleName(N::square(m, cell));
+    for (Family family : {Family::Vertical, Family::Horizontal})
+        for (Int b = 0; b < m.NumBars(family); ++b)
+            bar({family, b})->setAccessibleName(N::bar(m, {family, b}));
     for (Int d = 1; d <= m.NumDominoes; ++d)
-        LblDomPile[std::size_t(d)]->setAccessibleName(N::pileDomino(m, d));
+        pileLabel(d)->setAccessibleName(N::pileDomino(m, d));
     CmdHidden->setAccessibleName(N::game(m));
 }
 
 void FrmDomMain::nameMove(const MoveResult& move) {
-    const ModQuorrel& m = Module();
-    const auto nameBar = [&](BarRef ref) {
-        (ref.family == Family::Vertical ? ImgVBar : ImgHBar)[std::size_t(ref.index)]
-            ->setAccessibleName(N::bar(m, ref));
-    };
+    const ModQuorrel& m = *game_;
+    const auto nameBar = [&](BarRef ref) { bar(ref)->setAccessibleName(N::bar(m, ref)); };
     switch (move.kind) {
     case MoveKind::None:
         return;
@@ -48,8 +44,8 @@ void FrmDomMain::nameMove(const MoveResult& move) {
         for (const BarRef& side : move.sides)
             nameBar(side);
         for (Int cell : move.cells)
-            PicGrid[std::size_t(cell)]->setAccessibleName(N::square(m, cell));
-        LblDomPile[std::size_t(move.domino)]->setAccessibleName(N::pileDomino(m, move.domino));
+            square(cell)->setAccessibleName(N::square(m, cell));
+        pileLabel(move.domino)->setAccessibleName(N::pileDomino(m, move.domino));
         CmdHidden->setAccessibleName(N::game(m));
         return;
     }

@@ -25,8 +25,8 @@ Control* element(std::vector<Control*>& array, Int n, Make make) {
 }
 } // namespace
 
-void FrmDomMain::BuildPuzzle(const std::function<double()>& random) {
-    ModQuorrel& m = Module();
+void FrmDomMain::BuildPuzzle() {
+    ModQuorrel& m = *game_;
     BoardInput& input = *this;
     // Border bars 4, interior bars open, every domino in the pile.
     m.ResetPlay();
@@ -36,14 +36,14 @@ void FrmDomMain::BuildPuzzle(const std::function<double()>& random) {
     ImgHBar.reserve(std::size_t(m.NumHBars()));
     LblDomPile.reserve(std::size_t(m.NumDominoes + 1));
 
-    nextHBar_ = nextVBar_ = 0;
+    nextBar_ = {};
     Int nextSquare = 0;
     row_ = 0;
     for (col_ = 1; col_ <= m.NumCols; ++col_)
-        AddHBar(); // top border
+        AddBar(Family::Horizontal); // top border
     for (row_ = 1; row_ <= m.NumRows; ++row_) {
         col_ = 0;
-        AddVBar(); // left border
+        AddBar(Family::Vertical); // left border
         for (col_ = 1; col_ <= m.NumCols; ++col_) {
             Square* square =
                 element(PicGrid, nextSquare, [&] { return new Square(client, input, nextSquare); });
@@ -51,8 +51,8 @@ void FrmDomMain::BuildPuzzle(const std::function<double()>& random) {
             square->setGeometry(G::square(row_, col_));
             square->hide();
             ++nextSquare;
-            AddHBar(); // below this square
-            AddVBar(); // right of this square
+            AddBar(Family::Horizontal); // below this square
+            AddBar(Family::Vertical);   // right of this square
         }
     }
 
@@ -70,51 +70,43 @@ void FrmDomMain::BuildPuzzle(const std::function<double()>& random) {
         }
     }
 
-    m.Generate(random, [this](Int row, Int col) { SquareVisited(row, col); });
+    m.Generate(random_, [this](Int row, Int col) { SquareVisited(row, col); });
 }
 
-void FrmDomMain::AddHBar() {
-    Bar* bar = element(ImgHBar, nextHBar_,
-                       [&] { return new Bar(client, *this, Family::Horizontal, nextHBar_); });
+// The next bar of a family, in the order of its indices, at the running position.
+void FrmDomMain::AddBar(Family family) {
+    std::vector<Bar*>& bars = barsOf(*this, family);
+    const BarRef ref{family, Int(nextBar_[std::size_t(family)]++)};
+    Bar* bar = element(bars, ref.index, [&] { return new Bar(client, *this, family, ref.index); });
     bar->setEnabled(false);
-    bar->setGeometry(G::horizontalBar(row_, col_));
-    bar->showState(Module().HBarState[nextHBar_]);
+    bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_)
+                                                : G::horizontalBar(row_, col_));
+    bar->showState(game_->State(ref));
     bar->show();
-    ++nextHBar_;
-}
-
-void FrmDomMain::AddVBar() {
-    Bar* bar = element(ImgVBar, nextVBar_,
-                       [&] { return new Bar(client, *this, Family::Vertical, nextVBar_); });
-    bar->setEnabled(false);
-    bar->setGeometry(G::verticalBar(row_, col_));
-    bar->showState(Module().VBarState[nextVBar_]);
-    bar->show();
-    ++nextVBar_;
 }
 
 // The generator's hook: the logo marks each square as the walks reach it. Only schedules
 // the paint; the load step runs on without handing control back.
 void FrmDomMain::SquareVisited(Int row, Int col) {
-    Square* square = PicGrid[std::size_t(Module().CellIndex(row, col))];
-    square->setFace(LogoFace);
-    square->show();
+    Square* visited = square(game_->CellIndex(row, col));
+    visited->setFace(LogoFace);
+    visited->show();
 }
 
 void FrmDomMain::makeReadyForPlay() {
-    ModQuorrel& m = Module();
+    ModQuorrel& m = *game_;
     m.ComputeBarDominoes();
     for (Int row = 1; row <= m.NumRows; ++row) {
         for (Int col = 1; col <= m.NumCols; ++col) {
-            Square* square = PicGrid[std::size_t(m.CellIndex(row, col))];
-            square->setEnabled(true);
-            square->setFace(digitFace(m.Value(row, col)));
-            if (col < m.NumCols) ImgVBar[std::size_t(m.VBarIndex(row, col))]->setEnabled(true);
-            if (row < m.NumRows) ImgHBar[std::size_t(m.HBarIndex(row, col))]->setEnabled(true);
+            const Int cell = m.CellIndex(row, col);
+            square(cell)->setEnabled(true);
+            showDigit(cell);
+            if (col < m.NumCols) bar({Family::Vertical, m.VBarIndex(row, col)})->setEnabled(true);
+            if (row < m.NumRows) bar({Family::Horizontal, m.HBarIndex(row, col)})->setEnabled(true);
         }
     }
     for (Int k = 1; k <= m.NumDominoes; ++k)
-        LblDomPile[std::size_t(k)]->setEnabled(true);
+        pileLabel(k)->setEnabled(true);
     m.DominoesLeft = Int((m.HighDouble + 2) * (m.HighDouble + 1) / 2);
     table_->readInOrder();
     nameAll();

@@ -20,22 +20,21 @@ const QColor HighRing(255, 0, 0);
 
 void FrmDomMain::locate(Int domino) {
     Busy busy(*this);
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = *game_;
     TmrEraseCircles->stop();
     const BoardGeometry::RingTwips ring =
         BoardGeometry::ringTwips(CircleCentre, Twips::of(this).perPixelX);
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         if (m.CellCovered[cell]) continue;
-        Square* square = PicGrid[std::size_t(cell)];
         switch (m.RingFor(cell, domino)) {
         case Ring::Low:
-            square->drawRing(LowRing, ring);
+            square(cell)->drawRing(LowRing, ring);
             break;
         case Ring::High:
-            square->drawRing(HighRing, ring);
+            square(cell)->drawRing(HighRing, ring);
             break;
         case Ring::None:
-            square->setFace(digitFace(m.CellValue(cell)));
+            showDigit(cell);
             break;
         }
     }
@@ -43,9 +42,9 @@ void FrmDomMain::locate(Int domino) {
 }
 
 void FrmDomMain::eraseCircles() {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = *game_;
     for (Int cell = 0; cell < m.NumCells(); ++cell)
-        if (!m.CellCovered[cell]) PicGrid[std::size_t(cell)]->setFace(digitFace(m.CellValue(cell)));
+        if (!m.CellCovered[cell]) showDigit(cell);
     TmrEraseCircles->stop();
 }
 

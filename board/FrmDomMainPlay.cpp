@@ -25,39 +25,43 @@ Int FrmDomMain::ownDomino(const QMimeData* data) const {
 
 void FrmDomMain::dropOnSquare(Int cell, Int domino, QPoint at) {
     Busy busy(*this);
-    repaintMove(Module().DropOnSquare(cell, domino, at.x(), at.y(), BoardGeometry::SquareSize,
-                                      BoardGeometry::SquareSize));
+    repaintMove(game_->DropOnSquare(cell, domino, at.x(), at.y(), BoardGeometry::SquareSize,
+                                    BoardGeometry::SquareSize));
 }
 
 void FrmDomMain::dropOnBar(Family family, Int bar, Int domino) {
     Busy busy(*this);
-    repaintMove(Module().DropOnBar(family, bar, domino));
+    repaintMove(game_->DropOnBar(family, bar, domino));
 }
 
 void FrmDomMain::clickBar(Family family, Int bar) {
     Busy busy(*this);
-    repaintMove(Module().ClickBar(family, bar));
+    repaintMove(game_->ClickBar(family, bar));
 }
 
 // The drag runs its own event loop on some platforms, and the drop that wins opens the
 // win dialog inside it; the board stays alive until all of that has returned.
 void FrmDomMain::dragFromPile(Int domino) {
     Busy busy(*this);
-    auto* drag = new QDrag(LblDomPile[std::size_t(domino)]);
+    auto* drag = new QDrag(pileLabel(domino));
     pileDrag_ = {domino, newDragId()};
     drag->setMimeData(dominoMimeData(domino, pileDrag_.id));
     drag->exec(Qt::MoveAction);
 }
 
 void FrmDomMain::repaintBar(BarRef ref) {
-    Bar* bar = (ref.family == Family::Vertical ? ImgVBar : ImgHBar)[std::size_t(ref.index)];
-    const Int state = Module().State(ref);
-    bar->setEnabled(!IsLocked(state));
-    bar->showState(state);
+    Bar* shown = bar(ref);
+    const Int state = game_->State(ref);
+    shown->setEnabled(!IsLocked(state));
+    shown->showState(state);
+}
+
+void FrmDomMain::showDigit(Int cell) {
+    square(cell)->setFace(digitFace(game_->CellValue(cell)));
 }
 
 void FrmDomMain::repaintMove(const MoveResult& move) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = *game_;
     // First, while the board is certain to be there: a win below may unload it.
     nameMove(move);
     if (move) keys_->moveMade(move);
@@ -70,13 +74,13 @@ void FrmDomMain::repaintMove(const MoveResult& move) {
         keys_->keepMarkOnTop();
         return;
     case MoveKind::Placed: {
-        LblDomPile[std::size_t(move.domino)]->hide();
+        pileLabel(move.domino)->hide();
         for (Int cell : move.cells) {
             const Int pips = m.CellValue(cell);
-            PicGrid[std::size_t(cell)]->setFace(move.across() ? acrossFace(pips) : downFace(pips));
+            square(cell)->setFace(move.across() ? acrossFace(pips) : downFace(pips));
         }
         for (Int cell : move.cells)
-            PicGrid[std::size_t(cell)]->setEnabled(false);
+            square(cell)->setEnabled(false);
         for (const BarRef& side : move.sides)
             repaintBar(side); // all locked now: black, in front, disabled
         repaintBar(move.bar); // the joint: blue, behind, still enabled to take it back
@@ -85,11 +89,10 @@ void FrmDomMain::repaintMove(const MoveResult& move) {
         return;
     }
     case MoveKind::TakenBack: {
-        LblDomPile[std::size_t(move.domino)]->show();
+        pileLabel(move.domino)->show();
         for (Int cell : move.cells) {
-            Square* square = PicGrid[std::size_t(cell)];
-            square->setFace(digitFace(m.CellValue(cell)));
-            square->setEnabled(true);
+            showDigit(cell);
+            square(cell)->setEnabled(true);
         }
         // Sides still bordering another domino stay as they are.
         for (const BarRef& side : move.sides)

@@ -30,9 +30,4 @@ bool ModQuorrel::IsBorder(BarRef bar) const {
     return row == 0 || row == NumRows;
 }
 
-ModQuorrel& Module() {
-    static ModQuorrel module;
-    return module;
-}
-
 } // namespace quorrel

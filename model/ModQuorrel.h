@@ -5,7 +5,7 @@
 
 namespace quorrel {
 
-// All the game's state: the domino set, the board geometry, the puzzle and the play on it.
+// One game's state: the domino set, the board geometry, the puzzle and the play on it.
 // Tables have fixed capacity for 9:9; a smaller game uses their low part and the rest keeps
 // whatever an earlier, larger game left there. Nothing is allocated per game.
 struct ModQuorrel {
@@ -118,9 +118,6 @@ private:
     template <class Random, class Visit> bool TryTiling(Random& random, Visit& visited);
     template <class Random> void Assign(Random& random);
 };
-
-// The one module of the running game, shared by every window.
-ModQuorrel& Module();
 
 } // namespace quorrel
 

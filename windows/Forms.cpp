@@ -5,6 +5,8 @@
 #include "FrmWinDom.h"
 #include "HelpWindows.h"
 
+#include "RandomSource.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -15,6 +17,12 @@ QPointer<FrmMenu> theMenu;
 QPointer<FrmDomMain> theBoard;
 QPointer<FrmWinDom> theWin;
 bool ending = false;
+std::function<double()> givenRandom;
+
+std::function<double()> randomForBoard() {
+    if (givenRandom) return givenRandom;
+    return ClockRandom(); // seeded from the clock now, just before the puzzle is built
+}
 
 // The program also ends when its last window has gone. Checked once the handling that
 // unloaded it has returned, since a flow step may unload a window and load the next.
@@ -34,9 +42,12 @@ void endIfNoWindowLeft() {
 // own handler holds it, so every slot runs before that handler returns: the win dialog's
 // loop, for one, runs as the last step of the drop.
 void connectBoard(FrmDomMain* form) {
-    QObject::connect(form, &FrmDomMain::whatRequested, form, [form] { openWhat(form); });
-    QObject::connect(form, &FrmDomMain::howRequested, form, [form] { openHow(form); });
-    QObject::connect(form, &FrmDomMain::tipRequested, form, [form](int tip) { openTip(form, tip); });
+    QObject::connect(form, &FrmDomMain::whatRequested, form,
+                     [form] { openWhat(form, form->highDouble()); });
+    QObject::connect(form, &FrmDomMain::howRequested, form,
+                     [form] { openHow(form, form->highDouble()); });
+    QObject::connect(form, &FrmDomMain::tipRequested, form,
+                     [form](int tip) { openTip(form, tip, form->highDouble()); });
     QObject::connect(form, &FrmDomMain::hintsRequested, form, [form] { openHints(form); });
     QObject::connect(form, &FrmDomMain::aboutRequested, form, [form] { openAbout(form); });
     QObject::connect(form, &FrmDomMain::newPuzzleRequested, form, [] {
@@ -45,7 +56,8 @@ void connectBoard(FrmDomMain* form) {
     });
     QObject::connect(form, &FrmDomMain::exitRequested, form, [] { endProgram(); });
     // Every choice in the win dialog unloads this board.
-    QObject::connect(form, &FrmDomMain::won, form, [form] { FrmWinDom::showModal(form); });
+    QObject::connect(form, &FrmDomMain::won, form,
+                     [form] { FrmWinDom::showModal(form, form->highDouble()); });
 }
 } // namespace
 
@@ -62,15 +74,20 @@ void showMenu() {
     }
     auto* form = new FrmMenu;
     theMenu = form;
+    QObject::connect(form, &FrmMenu::puzzleRequested, form, [](Int highDouble) {
+        // The board is on the screen before the start window goes.
+        showBoard(highDouble);
+        unloadMenu();
+    });
     form->load();
 }
 
-void showBoard() {
+void showBoard(Int highDouble) {
     if (theBoard) {
         theBoard->show();
         return;
     }
-    auto* form = new FrmDomMain;
+    auto* form = new FrmDomMain(highDouble, randomForBoard());
     theBoard = form;
     connectBoard(form);
     form->load();
@@ -98,6 +115,10 @@ void unloadWin() {
         form->unload();
         endIfNoWindowLeft();
     }
+}
+
+void setRandomSource(std::function<double()> random) {
+    givenRandom = std::move(random);
 }
 
 void endProgram() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Types.h"
+
+#include <functional>
+
 namespace quorrel::ui {
 
 class FrmMenu;
@@ -17,12 +21,17 @@ FrmWinDom* win();
 
 // Shows the start window, loading it afresh when it is not loaded.
 void showMenu();
-// Loads the board window; its load step shows it and builds a new puzzle.
-void showBoard();
+// Loads a board window for the double-`highDouble` set; its load step shows it and builds
+// a new puzzle.
+void showBoard(Int highDouble);
 
 void unloadMenu();
 void unloadBoard();
 void unloadWin();
+
+// The random source every later board draws its puzzle from; empty, as at start-up, gives
+// each board its own source seeded from the clock.
+void setRandomSource(std::function<double()> random);
 
 // Destroys whatever is loaded and leaves the event loop at once.
 void endProgram();

@@ -9,8 +9,6 @@
 #include "PushButtons.h"
 #include "Twips.h"
 
-#include "ModQuorrel.h"
-
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -119,10 +117,7 @@ void FrmMenu::keepSelection() {
 
 void FrmMenu::createPuzzle() {
     Busy busy(*this);
-    const Int highDouble = Int(selectedRow_ + MinHighDouble);
-    Module().FillDominoTables(highDouble);
-    Forms::showBoard();
-    Forms::unloadMenu();
+    emit puzzleRequested(Int(selectedRow_ + MinHighDouble));
 }
 
 void FrmMenu::quit() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Types.h"
 #include "Unloadable.h"
 
 #include <QDialog>
@@ -14,8 +15,10 @@ namespace quorrel::ui {
 
 class FixedWindow;
 
-// The start window: asks for the highest double and starts a game.
+// The start window: asks for the highest double and reports it to start a game.
 class FrmMenu : public QDialog, public Unloadable {
+    Q_OBJECT
+
 public:
     FrmMenu();
     void load();
@@ -28,6 +31,10 @@ public:
     QLabel* Image1 = nullptr;
     QPushButton* CmdGen = nullptr;
     QPushButton* CmdQuit = nullptr;
+
+signals:
+    // Create Puzzle, with the chosen highest double; emitted while the window is held.
+    void puzzleRequested(quorrel::Int highDouble);
 
 private:
     void layoutClient();

@@ -10,7 +10,7 @@
 
 namespace quorrel::ui {
 
-FrmTip::FrmTip(QWidget* owner, int tip)
+FrmTip::FrmTip(QWidget* owner, int tip, Int highDouble)
     : HelpDialog(owner, tipRow(tip).window, tipRow(tip).caption,
                  {tipRow(tip).outerWidth, TipLayout::OuterHeight}, CloseBox::Yes),
       tip_(tip) {
@@ -21,7 +21,7 @@ FrmTip::FrmTip(QWidget* owner, int tip)
     const double headingTwips = twips().fromPixelsX(Label1->width());
     Label1->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2), Label1->y());
 
-    LblTip = addBody("LblTip", HelpTexts::tip(tip), TipLayout::Body);
+    LblTip = addBody("LblTip", HelpTexts::tip(tip, highDouble), TipLayout::Body);
 
     back = addButton(row.backName, row.backCaption, TipLayout::BackButton);
     next = addButton(row.nextName, "Next &Tip", TipLayout::NextButton);

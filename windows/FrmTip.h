@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HelpDialog.h"
+#include "Types.h"
 
 namespace quorrel::ui {
 
@@ -9,7 +10,8 @@ enum class TipButton;
 // One of the nine tip windows, FrmTip01 to FrmTip09, built from its row of the tip table.
 class FrmTip : public HelpDialog {
 public:
-    FrmTip(QWidget* owner, int tip);
+    // Tip 1 counts the digits of the double-`highDouble` set.
+    FrmTip(QWidget* owner, int tip, Int highDouble);
 
     int tip() const { return tip_; }
 

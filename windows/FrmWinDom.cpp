@@ -12,14 +12,14 @@
 
 namespace quorrel::ui {
 
-void FrmWinDom::showModal(QWidget* board) {
-    FrmWinDom dialog(board);
+void FrmWinDom::showModal(QWidget* board, Int highDouble) {
+    FrmWinDom dialog(board, highDouble);
     Forms::registerWin(&dialog);
     dialog.load();
     dialog.exec();
 }
 
-FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
+FrmWinDom::FrmWinDom(QWidget* board, Int highDouble) : QDialog(board), highDouble_(highDouble) {
     setObjectName("FrmWinDom");
     setWindowTitle(tr("Yaaaaayyyy  !!!!!!"));
     setFont(arial(9.75));
@@ -37,10 +37,10 @@ FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
 
     CmdSame = addButton(this, t, "CmdSame", tr("&Same Size"), {240, 1440, 1215, 495});
     CmdSame->setDefault(true);
-    connect(CmdSame, &QPushButton::clicked, this, [] {
+    connect(CmdSame, &QPushButton::clicked, this, [highDouble] {
         Forms::unloadBoard();
         Forms::unloadWin();
-        Forms::showBoard();
+        Forms::showBoard(highDouble);
     });
 
     CmdMenu = addButton(this, t, "CmdMenu", tr("&Change Size"), {1620, 1440, 1455, 495});
@@ -61,7 +61,7 @@ FrmWinDom::FrmWinDom(QWidget* board) : QDialog(board) {
 
     fixed_->setCancelButton(CmdQuit);
     // As on the board behind.
-    fixed_->setHelpKey([this] { openWhat(this); });
+    fixed_->setHelpKey([this] { openWhat(this, highDouble_); });
 }
 
 FrmWinDom::~FrmWinDom() {

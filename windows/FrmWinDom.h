@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Types.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 
@@ -17,10 +19,11 @@ class FrmWinDom : public QDialog {
 
 public:
     // Opens the dialog modally over the board and returns once the player has chosen.
-    // Every choice unloads the board; the caller must not touch it afterwards.
-    static void showModal(QWidget* board);
+    // Every choice unloads the board; the caller must not touch it afterwards. Same Size
+    // plays `highDouble` again.
+    static void showModal(QWidget* board, Int highDouble);
 
-    explicit FrmWinDom(QWidget* board);
+    FrmWinDom(QWidget* board, Int highDouble);
     ~FrmWinDom() override;
     void load();
     // Ends the dialog's modal loop; the dialog itself goes when showModal returns.
@@ -37,6 +40,7 @@ protected:
 
 private:
     FixedWindow* fixed_ = nullptr;
+    Int highDouble_;
     bool unloaded_ = false;
 };
 

@@ -1,7 +1,5 @@
 #include "HelpTexts.h"
 
-#include "ModQuorrel.h"
-
 #include <QStringList>
 
 namespace quorrel::ui::HelpTexts {
@@ -26,8 +24,8 @@ QString quoted(const QString& words) {
 
 // How often each digit occurs in the double-N set, with the blank a number printed on
 // its own gets in front of it.
-QString digitCount() {
-    return " " + QString::number(quorrel::Module().HighDouble + 2);
+QString digitCount(Int highDouble) {
+    return " " + QString::number(highDouble + 2);
 }
 } // namespace
 
@@ -64,17 +62,17 @@ QString how() {
     });
 }
 
-QString tip(int n) {
+QString tip(int n, Int highDouble) {
     switch (n) {
     case 1:
-        return tipText(
-            "Go through the list of dominoes." + Line +
-            paragraphs({
-                "Look for any pair that occurs ONLY ONCE on the board.",
-                "It can be in any of four directions.  And remember, " +
-                    QString("each digit appears") + digitCount() + " times on " + "this size grid.",
-                "(I usually look for doubles first.)",
-            }));
+        return tipText("Go through the list of dominoes." + Line +
+                       paragraphs({
+                           "Look for any pair that occurs ONLY ONCE on the board.",
+                           "It can be in any of four directions.  And remember, " +
+                               QString("each digit appears") + digitCount(highDouble) +
+                               " times on " + "this size grid.",
+                           "(I usually look for doubles first.)",
+                       }));
     case 2:
         return tipText(paragraphs({
             "Much can be learned by finding out what CAN'T be done.",

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Types.h"
+
 #include <QString>
 
 namespace quorrel::ui::HelpTexts {
@@ -9,7 +11,7 @@ QString what();
 // The What window's fixed closing line.
 QString whatClosingLine();
 QString how();
-// Tip 1 states how often each digit occurs, read from the current game's highest double.
-QString tip(int n);
+// Tip 1 states how often each digit occurs in the double-`highDouble` set.
+QString tip(int n, Int highDouble);
 
 } // namespace quorrel::ui::HelpTexts

@@ -17,7 +17,7 @@
 namespace quorrel::ui {
 
 namespace {
-std::unique_ptr<HelpDialog> create(QWidget* owner, HelpPage page) {
+std::unique_ptr<HelpDialog> create(QWidget* owner, HelpPage page, Int highDouble) {
     switch (page.kind) {
     case HelpPage::What:
         return std::make_unique<FrmWhat>(owner, FrmWhat::Form::Full);
@@ -26,7 +26,8 @@ std::unique_ptr<HelpDialog> create(QWidget* owner, HelpPage page) {
     case HelpPage::How:
         return std::make_unique<FrmHow>(owner);
     case HelpPage::Tip:
-        if (page.tip >= 1 && page.tip <= TipCount) return std::make_unique<FrmTip>(owner, page.tip);
+        if (page.tip >= 1 && page.tip <= TipCount)
+            return std::make_unique<FrmTip>(owner, page.tip, highDouble);
         return nullptr;
     case HelpPage::None:
         return nullptr;
@@ -38,9 +39,9 @@ std::unique_ptr<HelpDialog> create(QWidget* owner, HelpPage page) {
 // closes; only then, with its modal loop finished, is it destroyed and the next one
 // opened. So there is one help window at a time, and walking the chain back and forth
 // does not stack one modal loop on another.
-void runChain(QWidget* owner, HelpPage page) {
+void runChain(QWidget* owner, HelpPage page, Int highDouble) {
     while (page) {
-        std::unique_ptr<HelpDialog> window = create(owner, page);
+        std::unique_ptr<HelpDialog> window = create(owner, page, highDouble);
         if (!window) return;
         QPointer<HelpDialog> alive = window.get();
         window->exec();
@@ -54,17 +55,18 @@ void runChain(QWidget* owner, HelpPage page) {
 }
 } // namespace
 
-void openWhat(QWidget* owner) {
-    runChain(owner, {HelpPage::What});
+void openWhat(QWidget* owner, Int highDouble) {
+    runChain(owner, {HelpPage::What}, highDouble);
 }
+// The reduced window pages nowhere: no tip is reached from it, and no size counts.
 void openReducedWhat(QWidget* owner) {
-    runChain(owner, {HelpPage::ReducedWhat});
+    runChain(owner, {HelpPage::ReducedWhat}, MinHighDouble);
 }
-void openHow(QWidget* owner) {
-    runChain(owner, {HelpPage::How});
+void openHow(QWidget* owner, Int highDouble) {
+    runChain(owner, {HelpPage::How}, highDouble);
 }
-void openTip(QWidget* owner, int tip) {
-    runChain(owner, HelpPage::tipNo(tip));
+void openTip(QWidget* owner, int tip, Int highDouble) {
+    runChain(owner, HelpPage::tipNo(tip), highDouble);
 }
 void openAbout(FrmDomMain* board) {
     runAbout(board);

@@ -20,7 +20,7 @@ namespace quorrel::bench {
 // the drag, which the offscreen platform ends at once; its QDrag lingers until deferred
 // deletes run. The board takes drops of its latest drag, however often they come.
 inline std::unique_ptr<QMimeData> pileDragData(ui::FrmDomMain* board, Int domino) {
-    QWidget* label = board->LblDomPile[std::size_t(domino)];
+    QWidget* label = board->pileLabel(domino);
     const QPointF at(label->width() / 2.0, label->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);

@@ -33,9 +33,8 @@ enum Action { Arrow, Wall, PlaceAndTakeBack, Pile, Locate, HideAndShow };
 
 // A ready 9:9 board with the cursor shown on an open interior bar of the first row.
 FrmDomMain* boardWithCursor() {
-    FrmDomMain::setRandomSourceForTests([] { return 0.0; });
-    Module().FillDominoTables(MaxHighDouble);
-    Forms::showBoard();
+    Forms::setRandomSource([] { return 0.0; });
+    Forms::showBoard(MaxHighDouble);
     FrmDomMain* board = Forms::board();
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) return board;
@@ -47,7 +46,7 @@ FrmDomMain* boardWithCursor() {
 void BM_KeyboardActionWithRepaint(benchmark::State& state) {
     const auto action = Action(state.range(0));
     FrmDomMain* board = boardWithCursor();
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = board->game();
     const BarRef bar{Family::Vertical, m.VBarIndex(1, 1)};
     if (QApplication::focusWidget() != board->CmdHidden || m.State(bar) != BarOpen) {
         state.SkipWithError("the board did not take the keys");
@@ -80,7 +79,7 @@ void BM_KeyboardActionWithRepaint(benchmark::State& state) {
     Forms::destroyAll();
     QCoreApplication::processEvents();
     Forms::resetEndRequest();
-    FrmDomMain::setRandomSourceForTests({});
+    Forms::setRandomSource({});
 }
 BENCHMARK(BM_KeyboardActionWithRepaint)
     ->ArgName("action")

@@ -29,12 +29,12 @@ long peakKiB() {
 }
 
 void playSomeMoves() {
-    ModQuorrel& m = Module();
     FrmDomMain* board = Forms::board();
+    const ModQuorrel& m = board->game();
     for (Int v = 0; v < m.NumVBars(); ++v) {
         if (m.VBarState[v] != BarOpen || !m.InPile[m.VBarDomino[v]])
             continue;
-        bench::dropDomino(board, board->ImgVBar[v], m.VBarDomino[v]);
+        bench::dropDomino(board, board->bar({Family::Vertical, v}), m.VBarDomino[v]);
         QCoreApplication::processEvents();
         if (m.DominoesLeft < 10)
             break;

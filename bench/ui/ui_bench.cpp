@@ -68,29 +68,28 @@ BENCHMARK(BM_CreatePuzzleToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One domino dropped on its bar and painted, then taken back and painted: two moves.
 void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
-    FrmDomMain::setRandomSourceForTests([] { return 0.0; });
-    Module().FillDominoTables(MaxHighDouble);
-    Forms::showBoard();
+    Forms::setRandomSource([] { return 0.0; });
+    Forms::showBoard(MaxHighDouble);
     FrmDomMain* board = Forms::board();
     flushPaint();
 
-    ModQuorrel& m = Module();
+    const ModQuorrel& m = board->game();
     Int bar = -1;
     for (Int v = 0; v < m.NumVBars() && bar < 0; ++v)
         if (m.VBarState[v] == BarOpen)
             bar = v;
     const std::unique_ptr<QMimeData> drag = bench::pileDragData(board, m.VBarDomino[bar]);
     for (auto _ : state) {
-        bench::dropData(board->ImgVBar[bar], *drag);
+        bench::dropData(board->bar({Family::Vertical, bar}), *drag);
         flushPaint();
-        bench::leftClick(board->ImgVBar[bar]);
+        bench::leftClick(board->bar({Family::Vertical, bar}));
         flushPaint();
     }
     if (m.VBarState[bar] != BarOpen)
         state.SkipWithError("the drop or the take-back did not happen");
     state.SetItemsProcessed(state.iterations() * 2);
     closeEverything();
-    FrmDomMain::setRandomSourceForTests({});
+    Forms::setRandomSource({});
 }
 BENCHMARK(BM_DropAndTakeBackWithRepaint)->Unit(benchmark::kMicrosecond);
 

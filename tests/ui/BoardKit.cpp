@@ -25,10 +25,13 @@ std::function<double()> seededRandom(unsigned seed) {
 }
 
 ui::FrmDomMain* openBoard(int highDouble, std::function<double()> random) {
-    ui::FrmDomMain::setRandomSourceForTests(std::move(random));
-    Module().FillDominoTables(Int(highDouble));
-    ui::Forms::showBoard();
+    ui::Forms::setRandomSource(std::move(random));
+    ui::Forms::showBoard(Int(highDouble));
     return ui::Forms::board();
+}
+
+const ModQuorrel& game() {
+    return ui::Forms::board()->game();
 }
 
 std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar) {
@@ -46,7 +49,7 @@ QString barText(BarRef bar) {
 
 void reset() {
     testkit::resetForms();
-    ui::FrmDomMain::setRandomSourceForTests({});
+    ui::Forms::setRandomSource({});
 }
 
 std::unique_ptr<QMimeData> dragData(ui::PileLabel* label) {
@@ -73,25 +76,24 @@ bool drop(QWidget* target, const QMimeData& data, QPoint at) {
 }
 
 bool dropDomino(ui::FrmDomMain* board, Int domino, QWidget* target, QPoint at) {
-    const std::unique_ptr<QMimeData> data = dragData(board->LblDomPile[std::size_t(domino)]);
+    const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(domino));
     return drop(target, *data, at);
 }
 
 ui::Square* square(ui::FrmDomMain* board, Int row, Int col) {
-    return board->PicGrid[std::size_t(Module().CellIndex(row, col))];
+    return board->square(board->game().CellIndex(row, col));
 }
 
 ui::Bar* bar(ui::FrmDomMain* board, BarRef ref) {
-    return (ref.family == Family::Vertical ? board->ImgVBar
-                                           : board->ImgHBar)[std::size_t(ref.index)];
+    return board->bar(ref);
 }
 
 bool blackBarsOnTop(ui::FrmDomMain* board) {
     const QObjectList stack = board->client->children();
     qsizetype highestOther = -1;
     qsizetype lowestBlack = stack.size();
-    for (const std::vector<ui::Bar*>* bars : {&board->ImgVBar, &board->ImgHBar}) {
-        for (ui::Bar* b : *bars) {
+    for (Family family : {Family::Vertical, Family::Horizontal}) {
+        for (Int index = 0; ui::Bar* b = board->bar({family, index}); ++index) {
             const qsizetype at = stack.indexOf(b);
             if (b->color() == ui::Black)
                 lowestBlack = std::min(lowestBlack, at);
@@ -113,7 +115,7 @@ bool showsFace(ui::Square* square, int face) {
 }
 
 BarRef sideOf(Int cell, Side side) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     const Int row = m.CellRow(cell);
     const Int col = m.CellCol(cell);
     switch (side) {
@@ -130,7 +132,7 @@ BarRef sideOf(Int cell, Side side) {
 
 namespace {
 struct Solver {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     std::vector<bool> covered = std::vector<bool>(std::size_t(m.NumCells()), false);
     std::vector<bool> used = std::vector<bool>(std::size_t(m.NumDominoes + 1), false);
     std::vector<BarRef> joints;
@@ -167,7 +169,7 @@ std::vector<BarRef> solution() {
 }
 
 Fit findFit(const std::vector<Side>& sides, bool firstColumn) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         if (m.CellCovered[cell] || (firstColumn && m.CellCol(cell) != 1)) continue;
         for (Int domino = 1; domino <= m.NumDominoes; ++domino) {

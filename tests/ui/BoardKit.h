@@ -35,6 +35,9 @@ ui::FrmDomMain* openBoard(int highDouble, std::function<double()> random = seede
 // Between tests: no window left, no end request, the clock as the random source again.
 void reset();
 
+// The game of the board that is open.
+const ModQuorrel& game();
+
 // The two squares either side of an interior bar, left or upper first.
 std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar);
 // A bar as failure messages name it: "V12", "H30".

@@ -1,5 +1,6 @@
 #include "HelpKit.h"
 
+#include "FrmDomMain.h"
 #include "ModQuorrel.h"
 
 #include <QAbstractButton>
@@ -32,8 +33,8 @@ void type(QDialog* window, const QString& keys) {
     }
 }
 
-QByteArray puzzleState() {
-    const ModQuorrel& m = Module();
+QByteArray puzzleState(const ui::FrmDomMain* board) {
+    const ModQuorrel& m = board->game();
     QByteArray bytes;
     const auto add = [&bytes](const auto& table) {
         bytes.append(reinterpret_cast<const char*>(&table), sizeof table);

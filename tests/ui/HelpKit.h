@@ -12,6 +12,10 @@
 
 class QPushButton;
 
+namespace quorrel::ui {
+class FrmDomMain;
+}
+
 namespace quorrel::helpkit {
 
 // Help windows alive at the moment: every top-level dialog, shown or not.
@@ -25,7 +29,7 @@ QPushButton* button(const QWidget* window, const QString& name);
 void type(QDialog* window, const QString& keys);
 
 // The puzzle on the board and the play on it, byte for byte, to compare before and after.
-QByteArray puzzleState();
+QByteArray puzzleState(const ui::FrmDomMain* board);
 
 // The object names of the focused control at opening and after each of `tabs` presses
 // of Tab.

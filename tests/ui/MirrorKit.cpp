@@ -33,13 +33,12 @@ BarRef jointOf(const ModQuorrel& m, Int cell) {
 }
 
 ui::Bar* barOf(ui::FrmDomMain* board, BarRef ref) {
-    return (ref.family == Family::Vertical ? board->ImgVBar
-                                           : board->ImgHBar)[std::size_t(ref.index)];
+    return board->bar(ref);
 }
 } // namespace
 
 QString modelFault() {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = boardkit::game();
     std::vector<int> jointsAt(std::size_t(m.NumCells()), 0);
     std::vector<int> jointsOf(std::size_t(m.NumDominoes + 1), 0);
     std::vector<int> locks[2] = {std::vector<int>(std::size_t(m.NumVBars()), 0),
@@ -123,17 +122,17 @@ QString modelFault() {
 
 QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings) {
     namespace N = ui::AccessibleNames;
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = boardkit::game();
     if (!board || !board->isVisible()) return "the board is not shown";
-    if (board->PicGrid.size() < std::size_t(m.NumCells()) ||
-        board->ImgVBar.size() < std::size_t(m.NumVBars()) ||
-        board->ImgHBar.size() < std::size_t(m.NumHBars()) ||
-        board->LblDomPile.size() < std::size_t(m.NumDominoes + 1))
+    if (!board->square(Int(m.NumCells() - 1)) ||
+        !board->bar({Family::Vertical, Int(m.NumVBars() - 1)}) ||
+        !board->bar({Family::Horizontal, Int(m.NumHBars() - 1)}) ||
+        !board->pileLabel(m.NumDominoes))
         return "the board has fewer controls than the game";
     const bool ringsMayShow = board->TmrEraseCircles->isActive();
 
     for (Int c = 0; c < m.NumCells(); ++c) {
-        ui::Square* s = board->PicGrid[std::size_t(c)];
+        ui::Square* s = board->square(c);
         const bool free = m.CellCovered[c] == False;
         const Int v = m.CellValue(c);
         const BarRef joint = jointOf(m, c);
@@ -185,7 +184,7 @@ QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings) {
     if (!boardkit::blackBarsOnTop(board)) return "a black bar lies below a silver or blue one";
 
     for (Int d = 1; d <= m.NumDominoes; ++d) {
-        ui::PileLabel* label = board->LblDomPile[std::size_t(d)];
+        ui::PileLabel* label = board->pileLabel(d);
         if (label->isHidden() != (m.InPile[d] != True))
             return QString("pile domino %1 hidden %2, in the pile %3")
                 .arg(d)

@@ -72,14 +72,15 @@ bool sameBar(BarRef a, BarRef b) {
 // behind a window that has just closed may not be active yet.
 void activate(QWidget* window);
 
-// The index of a control in one of the board's control arrays; -1 when it is not there.
-template <class Controls> Int indexIn(const Controls& controls, const QWidget* w) {
-    const auto at = std::find(controls.begin(), controls.end(), w);
-    return at == controls.end() ? Int(-1) : Int(at - controls.begin());
+// The cell of one of the board's squares; -1 for any other widget.
+Int cellOf(const FrmDomMain* board, const QWidget* w) {
+    const auto* square = dynamic_cast<const Square*>(w);
+    return square && board->square(square->index()) == square ? square->index() : Int(-1);
 }
 std::optional<BarRef> barOf(const FrmDomMain* board, const QWidget* w) {
-    if (const Int v = indexIn(board->ImgVBar, w); v >= 0) return BarRef{Family::Vertical, v};
-    if (const Int h = indexIn(board->ImgHBar, w); h >= 0) return BarRef{Family::Horizontal, h};
+    const auto* bar = dynamic_cast<const Bar*>(w);
+    const BarRef ref = bar ? BarRef{bar->family(), bar->index()} : BarRef{};
+    if (bar && board->bar(ref) == bar) return ref;
     return std::nullopt;
 }
 
@@ -195,7 +196,7 @@ QString Monkey::run(int actions) {
     Forms::showMenu();
     for (step_ = 0; step_ < actions; ++step_) {
         expected_ = std::make_unique<Expectation>();
-        expected_->before = Module();
+        if (const FrmDomMain* board = Forms::board()) expected_->before = board->game();
         act();
         testkit::settle();
         if (fault_.isEmpty() && QTest::currentTestFailed())
@@ -231,7 +232,7 @@ void Monkey::newBoard(FrmDomMain* board) {
     located_ = 0;
     solution_.clear();
     ++games_;
-    bigGames_ += Module().HighDouble == 9;
+    bigGames_ += boardkit::game().HighDouble == 9;
     // Some games are played mostly at random, some mostly towards the solution.
     guided_ = 100 + below(400);
 }
@@ -255,7 +256,7 @@ void Monkey::boardAction(FrmDomMain* board) {
 }
 
 BarRef Monkey::randomBar() {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = boardkit::game();
     const Family f = chance(0.5) ? Family::Vertical : Family::Horizontal;
     return {f, Int(below(m.NumBars(f)))};
 }
@@ -322,8 +323,8 @@ void Monkey::clickButton(QWidget* button) {
 }
 
 void Monkey::clickSquare(FrmDomMain* board) {
-    const Int cell = Int(below(Module().NumCells()));
-    Square* square = board->PicGrid[std::size_t(cell)];
+    const Int cell = Int(below(boardkit::game().NumCells()));
+    Square* square = board->square(cell);
     expected_->action = QString("click on square %1").arg(cell);
     note(expected_->action);
     hands_.click(square, chance(0.5) ? Qt::LeftButton : Qt::RightButton, pointIn(square));
@@ -346,7 +347,7 @@ void Monkey::pressFromScreenReader(FrmDomMain* board) {
 // A pile domino dropped anywhere: mostly a real drag from the pile, sometimes data that
 // no drag of this board's pile carries, on a square, a bar or elsewhere.
 void Monkey::dropAtRandom(FrmDomMain* board) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = boardkit::game();
     std::vector<Int> pile;
     for (Int d = 1; d <= m.NumDominoes; ++d)
         if (m.InPile[d] == True) pile.push_back(d);
@@ -357,7 +358,7 @@ void Monkey::dropAtRandom(FrmDomMain* board) {
     const int where = below(100);
     if (where < 45) {
         const Int cell = Int(below(m.NumCells()));
-        target = board->PicGrid[std::size_t(cell)];
+        target = board->square(cell);
         what = QString("square %1").arg(cell);
     } else if (where < 88) {
         const BarRef ref = randomBar();
@@ -365,7 +366,7 @@ void Monkey::dropAtRandom(FrmDomMain* board) {
         what = "bar " + barText(ref);
     } else if (where < 94) {
         const Int d = Int(1 + below(m.NumDominoes));
-        target = board->LblDomPile[std::size_t(d)];
+        target = board->pileLabel(d);
         what = QString("pile domino %1").arg(d);
     } else if (where < 97) {
         target = board->client;
@@ -397,7 +398,7 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
         } else if (k == 1 && m.DominoesLeft > 0) {
             std::vector<PileLabel*> shown;
             for (Int d = 1; d <= m.NumDominoes; ++d)
-                if (m.InPile[d] == True) shown.push_back(board->LblDomPile[std::size_t(d)]);
+                if (m.InPile[d] == True) shown.push_back(board->pileLabel(d));
             const auto anyShown = [&] { return shown[std::size_t(below(int(shown.size())))]; };
             PileLabel* earlier = anyShown();
             data = boardkit::dragData(earlier);
@@ -423,7 +424,7 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
         if (reached != target)
             e.action += QString(", reaching %1").arg(reached ? reached->objectName() : "nothing");
         std::optional<BarRef> joint;
-        if (const Int cell = indexIn(board->PicGrid, reached); cell >= 0) {
+        if (const Int cell = cellOf(board, reached); cell >= 0) {
             joint = nearestFittingSide(m, cell, domino, point, reached->size());
         } else if (const std::optional<BarRef> bar = barOf(board, reached)) {
             if (fits(m, *bar, domino)) joint = bar;
@@ -435,7 +436,7 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
             e.win = m.DominoesLeft == 1;
         }
     }
-    PileLabel* label = board->LblDomPile[std::size_t(domino)];
+    PileLabel* label = board->pileLabel(domino);
     // Only a drop that may win opens a window; the dialog's choice ends it.
     playkit::withModal(
         [&] {
@@ -459,7 +460,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         return;
     }
     ++wins_;
-    bigWins_ += Module().HighDouble == 9;
+    bigWins_ += boardkit::game().HighDouble == 9;
     if (!e.win) fault_ = "the win dialog came, but the pile was not emptied";
     if (fault_.isEmpty()) fault_ = verify();
     if (fault_.isEmpty()) fault_ = mirrorkit::modelFault();
@@ -471,7 +472,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
     QString how;
     if (way < 55) {
         e.where = Expectation::Where::NewBoard;
-        e.size = Module().HighDouble;
+        e.size = boardkit::game().HighDouble;
         if (chance(0.6)) {
             how = "Same Size";
             clickButton(dialog->CmdSame);
@@ -516,7 +517,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
 // One step towards a solution: off-solution dominoes go back, walls across its joints
 // go, and then its dominoes come, dropped on the joint or on a square next to it.
 void Monkey::guidedStep(FrmDomMain* board) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = boardkit::game();
     if (solution_.empty()) solution_ = boardkit::solution();
     if (solution_.empty()) {
         fault_ = "the puzzle has no solution";
@@ -562,7 +563,7 @@ void Monkey::guidedStep(FrmDomMain* board) {
     const auto [first, second] = cellsOf(m, joint);
     const bool onSecond = chance(0.5);
     const Int cell = onSecond ? second : first;
-    Square* square = board->PicGrid[std::size_t(cell)];
+    Square* square = board->square(cell);
     const int side = across ? square->width() : square->height();
     const int depth = below(side / 2 + 1);
     const int edge = onSecond ? depth : side - 1 - depth;
@@ -573,11 +574,11 @@ void Monkey::guidedStep(FrmDomMain* board) {
 
 void Monkey::locate(FrmDomMain* board) {
     std::vector<Int> shown;
-    for (Int d = 1; d <= Module().NumDominoes; ++d)
-        if (!board->LblDomPile[std::size_t(d)]->isHidden()) shown.push_back(d);
+    for (Int d = 1; d <= boardkit::game().NumDominoes; ++d)
+        if (!board->pileLabel(d)->isHidden()) shown.push_back(d);
     if (shown.empty()) return;
     const Int d = shown[std::size_t(below(int(shown.size())))];
-    PileLabel* label = board->LblDomPile[std::size_t(d)];
+    PileLabel* label = board->pileLabel(d);
     expected_->action = QString("right click on pile domino %1").arg(d);
     note(expected_->action);
     expected_->ringsTimer = true;
@@ -588,8 +589,8 @@ void Monkey::locate(FrmDomMain* board) {
 
 // A left click on a pile label starts a drag, which ends where nothing takes it.
 void Monkey::pressPile(FrmDomMain* board) {
-    const Int d = Int(1 + below(Module().NumDominoes));
-    PileLabel* label = board->LblDomPile[std::size_t(d)];
+    const Int d = Int(1 + below(boardkit::game().NumDominoes));
+    PileLabel* label = board->pileLabel(d);
     if (label->isHidden()) return;
     expected_->action = QString("left click on pile domino %1").arg(d);
     note(expected_->action);
@@ -607,10 +608,10 @@ void Monkey::eraseRings(FrmDomMain* board) {
 // Pages at random through the help chain from one of its entries, then closes it.
 void Monkey::help(FrmDomMain* board) {
     const int entry = below(12);
-    QAction* action = entry == 0   ? board->MnuWhat
-                      : entry == 1 ? board->MnuHow
+    QAction* action = entry == 0   ? board->menuEntry(FrmDomMain::Entry::What)
+                      : entry == 1 ? board->menuEntry(FrmDomMain::Entry::How)
                       : entry == 2 ? nullptr // F1
-                                   : board->Tips[std::size_t(entry - 3)];
+                                   : board->tipEntry(entry - 2);
     const int pages = below(5);
     expected_->action =
         QString("%1, %2 pages on, close").arg(action ? action->objectName() : "F1").arg(pages);
@@ -628,7 +629,7 @@ void Monkey::help(FrmDomMain* board) {
 void Monkey::about(FrmDomMain* board) {
     expected_->action = "About, close";
     note(expected_->action);
-    runHelp([board] { board->MnuAbout->trigger(); }, 0, "CmdOK");
+    runHelp([board] { board->menuEntry(FrmDomMain::Entry::About)->trigger(); }, 0, "CmdOK");
 }
 
 void Monkey::runHelp(const std::function<void()>& open, int pages, const char* closer) {
@@ -676,16 +677,17 @@ void Monkey::closeHelp(QWidget* window, const char* closer) {
 void Monkey::hints(FrmDomMain* board) {
     expected_->action = "Hints, OK";
     note(expected_->action);
-    const bool came = playkit::withModal([board] { board->MnuHints->trigger(); },
-                                         [this](QWidget* modal) {
-                                             auto* box = qobject_cast<QMessageBox*>(modal);
-                                             if (!box) {
-                                                 fault_ = "Hints opened " + modal->objectName();
-                                                 modal->close();
-                                                 return;
-                                             }
-                                             clickButton(box->button(QMessageBox::Ok));
-                                         });
+    const bool came =
+        playkit::withModal([board] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); },
+                           [this](QWidget* modal) {
+                               auto* box = qobject_cast<QMessageBox*>(modal);
+                               if (!box) {
+                                   fault_ = "Hints opened " + modal->objectName();
+                                   modal->close();
+                                   return;
+                               }
+                               clickButton(box->button(QMessageBox::Ok));
+                           });
     if (!came) fault_ = "Hints showed no message";
 }
 
@@ -974,9 +976,11 @@ QString Monkey::verify() {
         }
         if (!board || board == board_) return "no new board came";
         if (menu) return "the start window is still there";
-        if (Module().HighDouble != e.size)
-            return QString("a %1:%1 game started, not %2:%2").arg(Module().HighDouble).arg(e.size);
-        if (Module().DominoesLeft != Module().NumDominoes)
+        if (boardkit::game().HighDouble != e.size)
+            return QString("a %1:%1 game started, not %2:%2")
+                .arg(boardkit::game().HighDouble)
+                .arg(e.size);
+        if (boardkit::game().DominoesLeft != boardkit::game().NumDominoes)
             return "the new game has dominoes placed";
         return {};
     }
@@ -1021,7 +1025,7 @@ QString Monkey::verify() {
         ++takeBacks_;
         break;
     }
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = boardkit::game();
     // The change itself first, in words, then anything else that differs.
     if (e.play != Play::Unchanged && m.State(e.bar) != want.State(e.bar)) {
         const QString was = QString("bar %1 went from %2 to %3")

@@ -31,7 +31,7 @@ bool withModal(const std::function<void()>& open, const std::function<void(QWidg
 }
 
 bool winBoard(ui::FrmDomMain* board, const std::function<void(ui::FrmWinDom*)>& choose) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = board->game();
     const std::vector<BarRef> joints = boardkit::solution();
     if (joints.empty()) return false;
     for (std::size_t i = 0; i + 1 < joints.size(); ++i)

@@ -46,23 +46,23 @@ BarRef H(Int i) {
 }
 
 QString domino(Int d) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     return QString("%1:%2").arg(m.PipsOf[d][0]).arg(m.PipsOf[d][1]);
 }
 
 // Every control that speaks, and what it says now.
 using Heard = std::map<QObject*, QString>;
 Heard listen(FrmDomMain* board) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     Heard heard;
     for (Int c = 0; c < m.NumCells(); ++c)
-        heard[board->PicGrid[c]] = nameOf(board->PicGrid[c]);
+        heard[board->square(c)] = nameOf(board->square(c));
     for (Int v = 0; v < m.NumVBars(); ++v)
-        heard[board->ImgVBar[v]] = nameOf(board->ImgVBar[v]);
+        heard[board->bar({Family::Vertical, v})] = nameOf(board->bar({Family::Vertical, v}));
     for (Int h = 0; h < m.NumHBars(); ++h)
-        heard[board->ImgHBar[h]] = nameOf(board->ImgHBar[h]);
+        heard[board->bar({Family::Horizontal, h})] = nameOf(board->bar({Family::Horizontal, h}));
     for (Int d = 1; d <= m.NumDominoes; ++d)
-        heard[board->LblDomPile[d]] = nameOf(board->LblDomPile[d]);
+        heard[board->pileLabel(d)] = nameOf(board->pileLabel(d));
     for (QPushButton* b : {board->CmdHidden, board->CmdNew, board->CmdExit})
         heard[b] = nameOf(b);
     return heard;
@@ -115,7 +115,7 @@ void verifyBarPlace(FrmDomMain* board, Bar* b, const QString& name) {
 
 // A fresh board, read control by control: every name and role.
 void verifyFreshBoard(FrmDomMain* board) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     for (Int row = 1; row <= m.NumRows; ++row)
         for (Int col = 1; col <= m.NumCols; ++col) {
             Square* s = square(board, row, col);
@@ -123,9 +123,9 @@ void verifyFreshBoard(FrmDomMain* board) {
             QCOMPARE(nameOf(s), QString("%1, free").arg(m.Value(row, col)));
         }
     std::set<QString> barNames;
-    for (const std::vector<Bar*>* bars : {&board->ImgVBar, &board->ImgHBar})
-        for (Int i = 0; i < m.NumBars((*bars)[0]->family()); ++i) {
-            Bar* b = (*bars)[std::size_t(i)];
+    for (Family family : {Family::Vertical, Family::Horizontal})
+        for (Int i = 0; i < m.NumBars(family); ++i) {
+            Bar* b = board->bar({family, i});
             QCOMPARE(accessible(b)->role(), QAccessible::Button);
             const QString name = nameOf(b);
             QVERIFY2(name.endsWith(m.IsBorder({b->family(), i}) ? ": border" : ": open"),
@@ -136,7 +136,7 @@ void verifyFreshBoard(FrmDomMain* board) {
         }
     QCOMPARE(int(barNames.size()), int(m.NumVBars() + m.NumHBars()));
     for (Int d = 1; d <= m.NumDominoes; ++d) {
-        PileLabel* label = board->LblDomPile[d];
+        PileLabel* label = board->pileLabel(d);
         QCOMPARE(accessible(label)->role(), QAccessible::StaticText);
         QCOMPARE(nameOf(label), "domino " + domino(d) + ", in the pile");
         QVERIFY(!accessible(label)->text(QAccessible::Description).isEmpty());
@@ -151,14 +151,14 @@ void verifyFreshBoard(FrmDomMain* board) {
 // The six bars around the domino on `joint`, the joint itself left out.
 std::vector<BarRef> outline(BarRef joint) {
     std::vector<BarRef> sides;
-    for (Int cell : cellsOf(Module(), joint))
+    for (Int cell : cellsOf(game(), joint))
         for (Side s : {Left, Top, Bottom, Right})
             if (sideOf(cell, s) != joint) sides.push_back(sideOf(cell, s));
     return sides;
 }
 
 QString squareName(Int cell, const char* cover) {
-    return QString("%1, %2").arg(Module().CellValue(cell)).arg(cover);
+    return QString("%1, %2").arg(game().CellValue(cell)).arg(cover);
 }
 
 // The place part of a bar's name, which no move changes.
@@ -168,7 +168,7 @@ QString placeOf(FrmDomMain* board, BarRef ref) {
 
 QString gameName(int left) {
     return QString("%1:%1 puzzle, %2 %3 in the pile")
-        .arg(Module().HighDouble)
+        .arg(game().HighDouble)
         .arg(left)
         .arg(left == 1 ? "domino" : "dominoes");
 }
@@ -179,7 +179,7 @@ struct Plan {
     BarRef wall;
 };
 Plan plan(Family family) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     for (const BarRef& joint : solution()) {
         if (joint.family != family) continue;
         for (const BarRef& side : outline(joint))
@@ -209,7 +209,7 @@ private slots:
     // the buttons, and nothing else (not the cursor's mark).
     void boardIsATableInReadingOrder() {
         FrmDomMain* board = openBoard(4, seededRandom(9));
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         QAccessibleInterface* table = findRole(accessible(board), QAccessible::Table);
         QVERIFY(table);
         QAccessibleTableInterface* cells = table->tableInterface();
@@ -261,18 +261,21 @@ private slots:
         QVERIFY(accessible(mark)->state().invisible);
         QVERIFY(!accessible(board->CmdNew)->state().invisible);
         QStringList about;
-        helpkit::inspect([board] { board->MnuAbout->trigger(); }, [&](QDialog* w) {
-            for (const char* image : {"Image1", "Image2"})
-                about << nameOf(w->findChild<QLabel*>(image));
-        });
+        helpkit::inspect([board] { board->menuEntry(FrmDomMain::Entry::About)->trigger(); },
+                         [&](QDialog* w) {
+                             for (const char* image : {"Image1", "Image2"})
+                                 about << nameOf(w->findChild<QLabel*>(image));
+                         });
         QCOMPARE(about, (QStringList{"domino 1:4", "domino 2:2"}));
         QStringList tip;
         bool lineHidden = false;
-        helpkit::inspect([board] { board->Tips[6]->trigger(); }, [&](QDialog* w) {
-            lineHidden = accessible(w->findChild<QWidget*>("Line1"))->state().invisible;
-            for (const char* part : {"Face9", "ImgVBar1", "ImgHBar2"})
-                tip << nameOf(w->findChild<QLabel*>(part));
-        });
+        helpkit::inspect([board] { board->tipEntry(7)->trigger(); },
+                         [&](QDialog* w) {
+                             lineHidden =
+                                 accessible(w->findChild<QWidget*>("Line1"))->state().invisible;
+                             for (const char* part : {"Face9", "ImgVBar1", "ImgHBar2"})
+                                 tip << nameOf(w->findChild<QLabel*>(part));
+                         });
         QVERIFY(lineHidden);
         QCOMPARE(tip, (QStringList{"3", "silver bar", "black bar"}));
     }
@@ -281,14 +284,14 @@ private slots:
     // none.
     void pressingAPileDominoLocatesIt() {
         FrmDomMain* board = openBoard(3, seededRandom(4));
-        QAccessibleActionInterface* actions = accessible(board->LblDomPile[5])->actionInterface();
+        QAccessibleActionInterface* actions = accessible(board->pileLabel(5))->actionInterface();
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
         QVERIFY(board->TmrEraseCircles->isActive());
         const BarRef joint = solution().front();
-        const Int d = Module().BarDomino(joint);
+        const Int d = game().BarDomino(joint);
         QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
-        QVERIFY(accessible(board->LblDomPile[d])->actionInterface()->actionNames().isEmpty());
+        QVERIFY(accessible(board->pileLabel(d))->actionInterface()->actionNames().isEmpty());
     }
 
     // The cursor's control has the focus for a screen reader, and what a key did is said
@@ -298,7 +301,7 @@ private slots:
         FrmDomMain* board = openBoard(3, seededRandom(8));
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         Square* first = square(board, 1, 1);
         QVERIFY(!accessible(first)->state().focused);
@@ -329,7 +332,7 @@ private slots:
         FrmDomMain* board = openBoard(n, seededRandom(7));
         verifyFreshBoard(board);
         // A few names word for word, one of each kind of place.
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const QString last = QString::number(m.NumCols);
         const QString bottom = QString::number(m.NumRows);
         QCOMPARE(nameOf(bar(board, V(m.VBarIndex(2, 3)))),
@@ -344,8 +347,8 @@ private slots:
                  QString("bar above row 1 column 3: border"));
         QCOMPARE(nameOf(bar(board, H(m.HBarIndex(m.NumRows, 3)))),
                  "bar below row " + bottom + " column 3: border");
-        QCOMPARE(nameOf(board->LblDomPile[1]), QString("domino 0:0, in the pile"));
-        QCOMPARE(nameOf(board->LblDomPile[2]), QString("domino 0:1, in the pile"));
+        QCOMPARE(nameOf(board->pileLabel(1)), QString("domino 0:0, in the pile"));
+        QCOMPARE(nameOf(board->pileLabel(2)), QString("domino 0:1, in the pile"));
     }
 
     // A wall, a placement beside it, the take-back and the wall's removal: each changes
@@ -360,11 +363,11 @@ private slots:
         QFETCH(int, family);
         QFETCH(bool, onSquare);
         FrmDomMain* board = openBoard(5, seededRandom(3));
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const auto [joint, wall] = plan(Family(family));
         QVERIFY(joint.index >= 0);
         const Int d = m.BarDomino(joint);
-        const std::array<Int, 2> cells = cellsOf(Module(), joint);
+        const std::array<Int, 2> cells = cellsOf(game(), joint);
 
         Heard before = listen(board);
         QTest::mouseClick(bar(board, wall), Qt::LeftButton);
@@ -374,16 +377,16 @@ private slots:
         before = after;
         if (onSquare) {
             // On the upper square, next to its lower side: the joint is the nearest side.
-            QVERIFY(dropDomino(board, d, board->PicGrid[cells[0]], {16, 31}));
+            QVERIFY(dropDomino(board, d, board->square(cells[0]), {16, 31}));
         } else {
             QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
         }
         QCOMPARE(m.State(joint), BarJoint);
         after = listen(board);
         Heard placed{{bar(board, joint), placeOf(board, joint) + ": joint of domino " + domino(d)},
-                     {board->PicGrid[cells[0]], squareName(cells[0], "covered")},
-                     {board->PicGrid[cells[1]], squareName(cells[1], "covered")},
-                     {board->LblDomPile[d], "domino " + domino(d) + ", on the board"},
+                     {board->square(cells[0]), squareName(cells[0], "covered")},
+                     {board->square(cells[1]), squareName(cells[1], "covered")},
+                     {board->pileLabel(d), "domino " + domino(d) + ", on the board"},
                      {board->CmdHidden, gameName(m.NumDominoes - 1)}};
         for (const BarRef& side : outline(joint))
             if (!m.IsBorder(side))
@@ -391,16 +394,16 @@ private slots:
                     placeOf(board, side) + (side == wall ? ": wall, locked" : ": locked");
         verifyChange(before, after, placed);
         // Out of sight, the domino still answers.
-        QVERIFY(board->LblDomPile[d]->isHidden());
+        QVERIFY(board->pileLabel(d)->isHidden());
 
         before = after;
         QTest::mouseClick(bar(board, joint), Qt::LeftButton);
         QCOMPARE(m.State(joint), BarOpen);
         // Sides back as they were before the placement.
         Heard takenBack{{bar(board, joint), placeOf(board, joint) + ": open"},
-                        {board->PicGrid[cells[0]], squareName(cells[0], "free")},
-                        {board->PicGrid[cells[1]], squareName(cells[1], "free")},
-                        {board->LblDomPile[d], "domino " + domino(d) + ", in the pile"},
+                        {board->square(cells[0]), squareName(cells[0], "free")},
+                        {board->square(cells[1]), squareName(cells[1], "free")},
+                        {board->pileLabel(d), "domino " + domino(d) + ", in the pile"},
                         {board->CmdHidden, gameName(m.NumDominoes)}};
         for (const BarRef& side : outline(joint))
             if (!m.IsBorder(side))
@@ -417,7 +420,7 @@ private slots:
     // A bar between two placed dominoes stays locked when one of them goes back, and says so.
     void sharedSideStaysLocked() {
         FrmDomMain* board = openBoard(5, seededRandom(3));
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const std::vector<BarRef> joints = solution();
         // Two dominoes of the solution that share a side.
         BarRef first, second, shared;
@@ -446,7 +449,7 @@ private slots:
     // offers no press and ignores one.
     void pressingABarClicksIt() {
         FrmDomMain* board = openBoard(4, seededRandom(5));
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const auto [joint, side] = plan(Family::Vertical);
         QVERIFY(joint.index >= 0);
         const auto press = [&](BarRef ref) {
@@ -479,9 +482,9 @@ private slots:
     void locateChangesNoName() {
         FrmDomMain* board = openBoard(4, seededRandom(2));
         const BarRef joint = solution().front();
-        QVERIFY(dropDomino(board, Module().BarDomino(joint), bar(board, joint), {2, 2}));
+        QVERIFY(dropDomino(board, game().BarDomino(joint), bar(board, joint), {2, 2}));
         const Heard before = listen(board);
-        QTest::mouseClick(board->LblDomPile[Module().NumDominoes], Qt::RightButton);
+        QTest::mouseClick(board->pileLabel(game().NumDominoes), Qt::RightButton);
         QVERIFY(board->TmrEraseCircles->isActive());
         QCOMPARE(listen(board), before);
         QVERIFY(QMetaObject::invokeMethod(board->TmrEraseCircles, "timeout"));
@@ -491,7 +494,7 @@ private slots:
     // The board that Same Size loads after a win speaks of its own new puzzle.
     void newGameAfterAWinSpeaksAfresh() {
         QPointer<FrmDomMain> board = openBoard(3, seededRandom(11));
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const std::vector<BarRef> joints = solution();
         QCOMPARE(int(joints.size()), int(m.NumDominoes));
         for (std::size_t i = 0; i + 1 < joints.size(); ++i)

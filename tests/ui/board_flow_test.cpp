@@ -50,7 +50,7 @@ private slots:
         QFETCH(int, choice);
         // Always the first choice: a puzzle known in advance.
         QPointer<FrmDomMain> board = openBoard(n, [] { return 0.0; });
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const std::vector<BarRef> joints = solution();
         QCOMPARE(int(joints.size()), int(m.NumDominoes));
         const QSize outer = board->frameGeometry().size();
@@ -74,8 +74,8 @@ private slots:
                                      : m.CellIndex(m.HBarRow(last.index), m.HBarCol(last.index));
                 const int pips = m.CellValue(cell);
                 boardFinished =
-                    !board->LblDomPile[lastDomino]->isVisible() && joint->color() == Blue &&
-                    showsFace(board->PicGrid[cell],
+                    !board->pileLabel(lastDomino)->isVisible() && joint->color() == Blue &&
+                    showsFace(board->square(cell),
                               last.family == Family::Vertical ? acrossFace(pips) : downFace(pips));
             }
             QPushButton* button = choice == Same     ? dialog->CmdSame
@@ -86,7 +86,7 @@ private slots:
             // must still outlive the drop that is waiting for this dialog.
             settle();
         });
-        const std::unique_ptr<QMimeData> data = dragData(board->LblDomPile[lastDomino]);
+        const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(lastDomino));
         drop(bar(board, last), *data, {2, 2});
 
         QVERIFY(sawDialog);
@@ -100,8 +100,8 @@ private slots:
             QVERIFY(Forms::board());
             QVERIFY(Forms::board()->isVisible());
             QCOMPARE(Forms::board()->frameGeometry().size(), outer);
-            QCOMPARE(int(m.HighDouble), n);
-            QCOMPARE(m.DominoesLeft, m.NumDominoes);
+            QCOMPARE(int(Forms::board()->highDouble()), n);
+            QCOMPARE(Forms::board()->game().DominoesLeft, Forms::board()->game().NumDominoes);
             QVERIFY(!Forms::menu());
             QVERIFY(!Forms::endRequested());
             break;
@@ -142,7 +142,7 @@ private slots:
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
         // In the middle of a game, with rings on the board.
-        QTest::mouseClick(board->LblDomPile[3], Qt::RightButton);
+        QTest::mouseClick(board->pileLabel(3), Qt::RightButton);
         switch (way) {
         case ExitButton:
             QTest::mouseClick(board->CmdExit, Qt::LeftButton);
@@ -204,7 +204,7 @@ private slots:
             boardBlocked = box->parentWidget() == board && box->isModal();
             box->button(QMessageBox::Ok)->click();
         });
-        board->MnuHints->trigger();
+        board->menuEntry(FrmDomMain::Entry::Hints)->trigger();
         QCOMPARE(text, QString("Maybe in version 3..."));
         QCOMPARE(title, QString("Hints"));
         QCOMPARE(icon, QMessageBox::NoIcon);

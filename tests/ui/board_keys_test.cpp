@@ -54,7 +54,7 @@ QWidget* barWidget(FrmDomMain* board, BarRef ref) {
 // From anywhere on the board to a bar, the way a player would count: to the first square,
 // then along the first row or column, then across.
 void walkTo(BarRef ref) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     key(Qt::Key_Home, Qt::ControlModifier);
     if (ref.family == Family::Vertical) {
         keys(Qt::Key_Down, 2 * (m.VBarRow(ref.index) - 1));
@@ -86,7 +86,7 @@ private slots:
     void cursorWalksSquaresAndBars() {
         FrmDomMain* board = openActive(4, 1); // 5 rows, 6 columns
         QVERIFY(board);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const auto V = [&](int r, int c) {
             return barWidget(board, {Family::Vertical, m.VBarIndex(Int(r), Int(c))});
         };
@@ -130,7 +130,7 @@ private slots:
     void markShowsOnEveryColour() {
         FrmDomMain* board = openActive(3, 2);
         QVERIFY(board);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const BarRef joint = solution().front();
         const BarRef wall = joint.family == Family::Vertical
                                 ? BarRef{Family::Horizontal, m.HBarIndex(1, 1)}
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(m.State(joint), BarJoint);
         verifyFramed(barWidget(board, joint)); // blue
         key(Qt::Key_P);
-        verifyFramed(board->LblDomPile[1]);
+        verifyFramed(board->pileLabel(1));
     }
 
     // Tab leaves the board for New Puzzle and Exit and comes back to where the cursor was;
@@ -206,7 +206,7 @@ private slots:
         // Hidden again, Enter does nothing, as on a fresh board.
         key(Qt::Key_Return);
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(Module().DominoesLeft, Module().NumDominoes);
+        QCOMPARE(game().DominoesLeft, game().NumDominoes);
         // The next arrow brings it back where it was.
         key(Qt::Key_Down);
         QCOMPARE(board->cursorTarget(), at);
@@ -222,7 +222,7 @@ private slots:
     void pileWalksWhatIsLeft() {
         FrmDomMain* board = openActive(3, 4);
         QVERIFY(board);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         // Place every domino but 0:1, 1:3, 2:2 and 3:3.
         const auto number = [&](int a, int b) { return m.DominoOf[a][b]; };
         const std::set<Int> keep = {number(0, 1), number(1, 3), number(2, 2), number(3, 3)};
@@ -230,7 +230,7 @@ private slots:
             if (!keep.count(m.BarDomino(joint)))
                 QVERIFY(dropDomino(board, m.BarDomino(joint), bar(board, joint), {2, 2}));
         const auto pile = [&](int a, int b) {
-            return static_cast<QWidget*>(board->LblDomPile[std::size_t(number(a, b))]);
+            return static_cast<QWidget*>(board->pileLabel(number(a, b)));
         };
         key(Qt::Key_P); // shows the cursor and goes in at once; 0:0 is placed, 0:1 follows it
         QCOMPARE(board->cursorTarget(), pile(0, 1));
@@ -298,14 +298,14 @@ private slots:
     void digitsLocate() {
         FrmDomMain* board = openActive(3, 5);
         QVERIFY(board);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         key(Qt::Key_3);
         QVERIFY(!board->TmrEraseCircles->isActive());
         key(Qt::Key_1);
         QVERIFY(board->TmrEraseCircles->isActive());
         bool ringed = false;
         for (Int c = 0; c < m.NumCells(); ++c)
-            ringed = ringed || board->PicGrid[c]->ring().isValid();
+            ringed = ringed || board->square(c)->ring().isValid();
         QVERIFY(ringed);
         QCOMPARE(board->CmdHidden->accessibleDescription().left(12), QString("1:3 located:"));
         board->TmrEraseCircles->stop();
@@ -346,7 +346,7 @@ private slots:
         QFETCH(int, answer);
         QPointer<FrmDomMain> board = openActive(n, 6);
         QVERIFY(board);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const std::vector<BarRef> joints = solution();
         QCOMPARE(int(joints.size()), int(m.NumDominoes));
         key(Qt::Key_Right);
@@ -367,7 +367,7 @@ private slots:
         QCOMPARE(said(board->cursorTarget()), QString("wall removed"));
         key(Qt::Key_Enter);
         QCOMPARE(m.State(first), BarJoint);
-        QVERIFY(board->LblDomPile[firstDomino]->isHidden());
+        QVERIFY(board->pileLabel(firstDomino)->isHidden());
         QCOMPARE(said(board->cursorTarget()),
                  QString("placed %1:%2, %3 dominoes left")
                      .arg(m.PipsOf[firstDomino][0])
@@ -379,7 +379,7 @@ private slots:
         QVERIFY(said(board->cursorTarget()).endsWith("lies here already"));
         key(Qt::Key_Space);
         QCOMPARE(m.State(first), BarOpen);
-        QVERIFY(board->LblDomPile[firstDomino]->isVisible());
+        QVERIFY(board->pileLabel(firstDomino)->isVisible());
         QVERIFY(said(board->cursorTarget()).startsWith("taken back "));
 
         for (std::size_t i = 0; i + 1 < joints.size(); ++i) {

@@ -29,6 +29,20 @@ const QColor SilverRgb(0xC0, 0xC0, 0xC0);
 QRect rectIn(const QWidget* w) {
     return w->geometry();
 }
+
+// How many controls a board has of a kind, counted by index from 0 until one is missing.
+template <class Control> int countOf(Control control) {
+    int n = 0;
+    while (control(Int(n)))
+        ++n;
+    return n;
+}
+int squareCount(const FrmDomMain* board) {
+    return countOf([board](Int cell) { return board->square(cell); });
+}
+int barCount(const FrmDomMain* board, Family family) {
+    return countOf([board, family](Int index) { return board->bar({family, index}); });
+}
 } // namespace
 
 class BoardLayoutTest : public QObject {
@@ -74,21 +88,24 @@ private slots:
 
         const int rows = n + 1;
         const int cols = n + 2;
-        QCOMPARE(int(board->PicGrid.size()), rows * cols);
-        QCOMPARE(int(board->ImgVBar.size()), rows * (cols + 1));
-        QCOMPARE(int(board->ImgHBar.size()), (rows + 1) * cols);
-        QCOMPARE(int(board->LblDomPile.size()), (n + 1) * (n + 2) / 2 + 1);
-        QVERIFY(!board->LblDomPile[0]->isVisible());
+        const int dominoes = (n + 1) * (n + 2) / 2;
+        QCOMPARE(squareCount(board), rows * cols);
+        QCOMPARE(barCount(board, Family::Vertical), rows * (cols + 1));
+        QCOMPARE(barCount(board, Family::Horizontal), (rows + 1) * cols);
+        QCOMPARE(countOf([board](Int d) { return board->pileLabel(d); }), dominoes + 1);
+        QVERIFY(!board->pileLabel(0)->isVisible());
 
         // Square (1,1) and the border bars that meet in its top-left corner.
-        QCOMPARE(rectIn(board->PicGrid.front()), QRect(20, 20, 32, 32));
-        QCOMPARE(rectIn(board->ImgVBar.front()), QRect(14, 14, 6, 44));
-        QCOMPARE(rectIn(board->ImgHBar.front()), QRect(14, 14, 44, 6));
-        QCOMPARE(board->PicGrid.back()->pos(), lastSquare);
-        QCOMPARE(rectIn(board->ImgVBar.back()), QRect(cols * 38 + 14, 14 + n * 38, 6, 44));
-        QCOMPARE(rectIn(board->ImgHBar.back()), QRect(14 + (cols - 1) * 38, rows * 38 + 14, 44, 6));
-        QCOMPARE(rectIn(board->LblDomPile[1]), QRect(firstLabel, QSize(36, 22)));
-        QCOMPARE(rectIn(board->LblDomPile.back()), QRect(lastLabel, QSize(36, 22)));
+        QCOMPARE(rectIn(board->square(0)), QRect(20, 20, 32, 32));
+        QCOMPARE(rectIn(board->bar({Family::Vertical, 0})), QRect(14, 14, 6, 44));
+        QCOMPARE(rectIn(board->bar({Family::Horizontal, 0})), QRect(14, 14, 44, 6));
+        QCOMPARE(board->square(Int(rows * cols - 1))->pos(), lastSquare);
+        QCOMPARE(rectIn(board->bar({Family::Vertical, Int(rows * (cols + 1) - 1)})),
+                 QRect(cols * 38 + 14, 14 + n * 38, 6, 44));
+        QCOMPARE(rectIn(board->bar({Family::Horizontal, Int((rows + 1) * cols - 1)})),
+                 QRect(14 + (cols - 1) * 38, rows * 38 + 14, 44, 6));
+        QCOMPARE(rectIn(board->pileLabel(1)), QRect(firstLabel, QSize(36, 22)));
+        QCOMPARE(rectIn(board->pileLabel(Int(dominoes))), QRect(lastLabel, QSize(36, 22)));
 
         // Buttons in the bottom-right corner of the client area, 20 pixels in and apart.
         const QSize client = board->client->size();
@@ -105,8 +122,8 @@ private slots:
         QVERIFY(board->CmdHidden->isEnabled());
         QVERIFY(!board->client->rect().intersects(board->CmdHidden->geometry()));
         // The pile ends above the buttons.
-        QVERIFY(board->LblDomPile.back()->geometry().bottom() < board->CmdExit->y());
-        QVERIFY(board->LblDomPile.back()->geometry().right() < client.width());
+        QVERIFY(board->pileLabel(Int(dominoes))->geometry().bottom() < board->CmdExit->y());
+        QVERIFY(board->pileLabel(Int(dominoes))->geometry().right() < client.width());
     }
 
     // Controls are created in an order that gives each the index the model uses for it.
@@ -118,57 +135,57 @@ private slots:
     void controlIndicesAreModelIndices() {
         QFETCH(int, n);
         FrmDomMain* board = openBoard(n);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = board->game();
         for (Int i = 0; i < m.NumCells(); ++i)
-            QCOMPARE(board->PicGrid[i]->pos(),
+            QCOMPARE(board->square(i)->pos(),
                      QPoint(20 + (m.CellCol(i) - 1) * 38, 20 + (m.CellRow(i) - 1) * 38));
         for (Int v = 0; v < m.NumVBars(); ++v) {
-            QCOMPARE(board->ImgVBar[v]->pos(),
+            QCOMPARE(board->bar({Family::Vertical, v})->pos(),
                      QPoint(14 + m.VBarCol(v) * 38, 14 + (m.VBarRow(v) - 1) * 38));
-            QCOMPARE(board->ImgVBar[v]->index(), v);
+            QCOMPARE(board->bar({Family::Vertical, v})->index(), v);
         }
         for (Int h = 0; h < m.NumHBars(); ++h) {
-            QCOMPARE(board->ImgHBar[h]->pos(),
+            QCOMPARE(board->bar({Family::Horizontal, h})->pos(),
                      QPoint(14 + (m.HBarCol(h) - 1) * 38, 14 + m.HBarRow(h) * 38));
-            QCOMPARE(board->ImgHBar[h]->index(), h);
+            QCOMPARE(board->bar({Family::Horizontal, h})->index(), h);
         }
         const int pileLeft = m.NumCols * 38 + 40;
         for (Int k = 1; k <= m.NumDominoes; ++k) {
             const int a = m.PipsOf[k][0];
             const int b = m.PipsOf[k][1];
-            QCOMPARE(board->LblDomPile[k]->domino(), k);
-            QCOMPARE(board->LblDomPile[k]->text(), QString(" %1: %2").arg(a).arg(b));
-            QCOMPARE(board->LblDomPile[k]->pos(), QPoint(pileLeft + a * 46, 20 + b * 32));
+            QCOMPARE(board->pileLabel(k)->domino(), k);
+            QCOMPARE(board->pileLabel(k)->text(), QString(" %1: %2").arg(a).arg(b));
+            QCOMPARE(board->pileLabel(k)->pos(), QPoint(pileLeft + a * 46, 20 + b * 32));
         }
     }
 
     void pileCaptionsReadBack() {
         FrmDomMain* board = openBoard(6);
-        const QString caption = board->LblDomPile[20]->text();
+        const QString caption = board->pileLabel(20)->text();
         QCOMPARE(caption, QString(" 3: 4"));
-        QCOMPARE(Module().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
+        QCOMPARE(board->game().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
                  Int(20));
-        QCOMPARE(board->LblDomPile[1]->text(), QString(" 0: 0"));
-        QCOMPARE(board->LblDomPile[28]->text(), QString(" 6: 6"));
+        QCOMPARE(board->pileLabel(1)->text(), QString(" 0: 0"));
+        QCOMPARE(board->pileLabel(28)->text(), QString(" 6: 6"));
     }
 
     void looksReadyAfterLoading() {
         FrmDomMain* board = openBoard(4);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = board->game();
         QCOMPARE(m.DominoesLeft, m.NumDominoes);
         QVERIFY(!board->TmrEraseCircles->isActive());
         QVERIFY(board->TmrEraseCircles->isSingleShot());
         QCOMPARE(board->TmrEraseCircles->interval(), 8000);
 
         for (Int i = 0; i < m.NumCells(); ++i) {
-            QVERIFY(board->PicGrid[i]->isVisible());
-            QVERIFY(board->PicGrid[i]->isEnabled());
-            QCOMPARE(board->PicGrid[i]->face(), 3 * m.CellValue(i));
+            QVERIFY(board->square(i)->isVisible());
+            QVERIFY(board->square(i)->isEnabled());
+            QCOMPARE(board->square(i)->face(), 3 * m.CellValue(i));
         }
-        QVERIFY(showsFace(board->PicGrid[0], 3 * m.CellValue(0)));
+        QVERIFY(showsFace(board->square(0), 3 * m.CellValue(0)));
 
-        for (std::vector<Bar*>* bars : {&board->ImgVBar, &board->ImgHBar}) {
-            for (Bar* bar : *bars) {
+        for (Family family : {Family::Vertical, Family::Horizontal}) {
+            for (Int index = 0; Bar* bar = board->bar({family, index}); ++index) {
                 QVERIFY(bar->isVisible());
                 const bool border = m.IsBorder({bar->family(), bar->index()});
                 QCOMPARE(bar->color(), border ? Black : Silver);
@@ -178,8 +195,8 @@ private slots:
         QVERIFY(blackBarsOnTop(board));
 
         for (Int k = 1; k <= m.NumDominoes; ++k) {
-            QVERIFY(board->LblDomPile[k]->isVisible());
-            QVERIFY(board->LblDomPile[k]->isEnabled());
+            QVERIFY(board->pileLabel(k)->isVisible());
+            QVERIFY(board->pileLabel(k)->isEnabled());
         }
 
         // Crossings as the player sees them: the top-left corner, where the top border
@@ -205,27 +222,27 @@ private slots:
             if (++draws == 1) {
                 FrmDomMain* board = Forms::board();
                 visibleAtFirstDraw = 0;
-                for (Square* s : board->PicGrid) {
+                for (Int c = 0; Square* s = board->square(c); ++c) {
                     if (s->isVisible()) {
                         ++visibleAtFirstDraw;
                         logosOnly = logosOnly && s->face() == LogoFace;
                     }
                     nothingEnabled = nothingEnabled && !s->isEnabled();
                 }
-                for (Bar* b : board->ImgVBar)
+                for (Int v = 0; Bar* b = board->bar({Family::Vertical, v}); ++v)
                     nothingEnabled = nothingEnabled && !b->isEnabled() && b->isVisible();
-                for (std::size_t k = 1; k < board->LblDomPile.size(); ++k)
-                    nothingEnabled = nothingEnabled && !board->LblDomPile[k]->isEnabled();
+                for (Int k = 1; PileLabel* label = board->pileLabel(k); ++k)
+                    nothingEnabled = nothingEnabled && !label->isEnabled();
             }
             return random();
         };
         openBoard(5, watching);
         QVERIFY(draws > 0);
         QVERIFY(visibleAtFirstDraw > 0);
-        QVERIFY(visibleAtFirstDraw < int(Forms::board()->PicGrid.size()));
+        QVERIFY(visibleAtFirstDraw < squareCount(Forms::board()));
         QVERIFY(logosOnly);
         QVERIFY(nothingEnabled);
-        for (Square* s : Forms::board()->PicGrid)
+        for (Int c = 0; Square* s = Forms::board()->square(c); ++c)
             QVERIFY(s->face() != LogoFace);
     }
 
@@ -234,20 +251,20 @@ private slots:
         const QList<QAction*> top = board->menuBar()->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QString("&Help"));
-        QCOMPARE(top[0]->menu(), board->MnuHelp);
-        QCOMPARE(top[1], board->MnuHints);
+        QCOMPARE(top[0]->menu(), board->helpMenu());
+        QCOMPARE(top[1], board->menuEntry(FrmDomMain::Entry::Hints));
         QCOMPARE(top[1]->text(), QString("Hints"));
         QVERIFY(!top[1]->menu());
-        QCOMPARE(top[2], board->MnuAbout);
+        QCOMPARE(top[2], board->menuEntry(FrmDomMain::Entry::About));
         QCOMPARE(top[2]->text(), QString("&About"));
         QVERIFY(!top[2]->menu());
 
-        const QList<QAction*> help = board->MnuHelp->actions();
+        const QList<QAction*> help = board->helpMenu()->actions();
         QCOMPARE(help.size(), 3);
         QCOMPARE(help[0]->text(), QString("&What's Going On !?"));
         QCOMPARE(help[1]->text(), QString("How do I &play ?"));
         QCOMPARE(help[2]->text(), QString("&Tips for solving"));
-        QCOMPARE(help[2]->menu(), board->MnuTips);
+        QCOMPARE(help[2]->menu(), board->tipsMenu());
         const QStringList tips = {"&1 Look for one-of-a-kinds",
                                   "&2 Build Walls",
                                   "&3 One, surrounded by one kind",
@@ -258,17 +275,17 @@ private slots:
                                   "&8 Think ahead",
                                   "&9 Recheck the board"};
         QStringList shown;
-        for (QAction* a : board->MnuTips->actions())
+        for (QAction* a : board->tipsMenu()->actions())
             shown << a->text();
         QCOMPARE(shown, tips);
-        QCOMPARE(board->Tips[6]->objectName(), QString("Tip7"));
+        QCOMPARE(board->tipEntry(7)->objectName(), QString("Tip7"));
 
         QCOMPARE(board->CmdHidden->text(), QString("hidden"));
         QCOMPARE(board->CmdNew->text(), QString("&New Puzzle"));
         QCOMPARE(board->CmdExit->text(), QString("E&xit"));
         QCOMPARE(board->CmdNew->font().pointSizeF(), 9.75);
 
-        PileLabel* label = board->LblDomPile[1];
+        PileLabel* label = board->pileLabel(1);
         QCOMPARE(label->font().pointSizeF(), 12.0);
         QCOMPARE(label->frameShape(), QFrame::Box);
         QCOMPARE(label->alignment(), Qt::AlignCenter);

@@ -47,15 +47,15 @@ Seen seen(Square* square) {
 
 // What every free square must show after locating the domino low:high.
 void verifyRings(FrmDomMain* board, Int domino) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     const Int low = m.PipsOf[domino][0];
     const Int high = m.PipsOf[domino][1];
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         if (m.CellCovered[cell]) continue;
         const Int v = m.CellValue(cell);
         const Seen expected = v == low ? Seen::Blue : v == high ? Seen::Red : Seen::Plain;
-        QCOMPARE(board->PicGrid[cell]->face(), digitFace(v));
-        QCOMPARE(int(seen(board->PicGrid[cell])), int(expected));
+        QCOMPARE(board->square(cell)->face(), digitFace(v));
+        QCOMPARE(int(seen(board->square(cell))), int(expected));
     }
 }
 
@@ -70,7 +70,7 @@ void fireTimer(FrmDomMain* board) {
 }
 
 BarRef firstOpenBar() {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     for (Int v = 0; v < m.NumVBars(); ++v)
         if (!m.IsBorder({Family::Vertical, v})) return {Family::Vertical, v};
     return {};
@@ -94,22 +94,22 @@ private slots:
         QFETCH(int, low);
         QFETCH(int, high);
         FrmDomMain* board = openBoard(6);
-        const Int domino = Module().DominoOf[low][high];
+        const Int domino = game().DominoOf[low][high];
         QVERIFY(!board->TmrEraseCircles->isActive());
-        rightClick(board->LblDomPile[domino]);
+        rightClick(board->pileLabel(domino));
         verifyRings(board, domino);
         QVERIFY(board->TmrEraseCircles->isActive());
         QCOMPARE(board->TmrEraseCircles->remainingTime() > 7000, true);
         // Locating changes nothing in the game.
-        QCOMPARE(Module().DominoesLeft, Module().NumDominoes);
-        QVERIFY(board->LblDomPile[domino]->isVisible());
+        QCOMPARE(game().DominoesLeft, game().NumDominoes);
+        QVERIFY(board->pileLabel(domino)->isVisible());
     }
 
     void aLeftClickDoesNotLocate() {
         FrmDomMain* board = openBoard(4);
-        QTest::mouseClick(board->LblDomPile[5], Qt::LeftButton);
+        QTest::mouseClick(board->pileLabel(5), Qt::LeftButton);
         QVERIFY(!board->TmrEraseCircles->isActive());
-        for (Square* s : board->PicGrid)
+        for (Int c = 0; Square* s = board->square(c); ++c)
             QCOMPARE(int(seen(s)), int(Seen::Plain));
     }
 
@@ -124,20 +124,20 @@ private slots:
         QFETCH(int, first);
         QFETCH(int, second);
         FrmDomMain* board = openBoard(5);
-        rightClick(board->LblDomPile[first]);
+        rightClick(board->pileLabel(first));
         QTest::qWait(60);
         const int left = board->TmrEraseCircles->remainingTime();
-        rightClick(board->LblDomPile[second]);
+        rightClick(board->pileLabel(second));
         verifyRings(board, Int(second));
         QVERIFY(board->TmrEraseCircles->remainingTime() > left);
     }
 
     void timerErasesEveryRing() {
         FrmDomMain* board = openBoard(6);
-        rightClick(board->LblDomPile[12]);
+        rightClick(board->pileLabel(12));
         fireTimer(board);
         QVERIFY(!board->TmrEraseCircles->isActive());
-        for (Square* s : board->PicGrid)
+        for (Int c = 0; Square* s = board->square(c); ++c)
             QCOMPARE(int(seen(s)), int(Seen::Plain));
     }
 
@@ -145,40 +145,40 @@ private slots:
     // ringed shows its pips alone, and one that goes back shows its plain digit.
     void coveredSquaresAreLeftAlone() {
         FrmDomMain* board = openBoard(6);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const BarRef joint = firstOpenBar();
         const Int domino = m.VBarDomino[joint.index];
         const Int left = m.CellIndex(m.VBarRow(joint.index), m.VBarCol(joint.index));
         const Int right = Int(left + 1);
 
-        rightClick(board->LblDomPile[domino]);
-        QVERIFY(seen(board->PicGrid[left]) != Seen::Plain);
+        rightClick(board->pileLabel(domino));
+        QVERIFY(seen(board->square(left)) != Seen::Plain);
         QVERIFY(dropDomino(board, domino, bar(board, joint), {3, 3}));
         for (Int cell : {left, right})
-            QVERIFY(showsFace(board->PicGrid[cell], acrossFace(m.CellValue(cell))));
+            QVERIFY(showsFace(board->square(cell), acrossFace(m.CellValue(cell))));
 
         // Rings for a domino that shares both numbers with the placed one.
         Int other = 1;
         while (other == domino || m.InPile[other] != True ||
                (m.PipsOf[other][0] != m.CellValue(left) && m.PipsOf[other][1] != m.CellValue(left)))
             ++other;
-        rightClick(board->LblDomPile[other]);
+        rightClick(board->pileLabel(other));
         verifyRings(board, other);
-        QVERIFY(showsFace(board->PicGrid[left], acrossFace(m.CellValue(left))));
+        QVERIFY(showsFace(board->square(left), acrossFace(m.CellValue(left))));
         fireTimer(board);
-        QVERIFY(showsFace(board->PicGrid[left], acrossFace(m.CellValue(left))));
-        QVERIFY(showsFace(board->PicGrid[right], acrossFace(m.CellValue(right))));
+        QVERIFY(showsFace(board->square(left), acrossFace(m.CellValue(left))));
+        QVERIFY(showsFace(board->square(right), acrossFace(m.CellValue(right))));
 
-        rightClick(board->LblDomPile[other]);
+        rightClick(board->pileLabel(other));
         QTest::mouseClick(bar(board, joint), Qt::LeftButton);
         for (Int cell : {left, right})
-            QCOMPARE(int(seen(board->PicGrid[cell])), int(Seen::Plain));
+            QCOMPARE(int(seen(board->square(cell))), int(Seen::Plain));
     }
 
     void unloadingStopsTheTimer() {
         FrmDomMain* board = openBoard(3);
         QPointer<QTimer> timer = board->TmrEraseCircles;
-        rightClick(board->LblDomPile[1]);
+        rightClick(board->pileLabel(1));
         QVERIFY(timer->isActive());
         Forms::unloadBoard();
         QVERIFY(!timer || !timer->isActive());
@@ -190,15 +190,15 @@ private slots:
     void ringsArePureAndSolid() {
         FrmDomMain* board = openBoard(3);
         QCOMPARE(board->CircleCentre, 240);
-        const ModQuorrel& m = Module();
-        rightClick(board->LblDomPile[m.DominoOf[0][1]]);
+        const ModQuorrel& m = game();
+        rightClick(board->pileLabel(m.DominoOf[0][1]));
         int ringed[2] = {0, 0};
         for (Int cell = 0; cell < m.NumCells(); ++cell) {
             const Int v = m.CellValue(cell);
             if (v > 1) continue;
             ++ringed[v];
             const QColor colour = v == 0 ? BlueRing : RedRing;
-            const QImage shot = board->PicGrid[cell]->grab().toImage();
+            const QImage shot = board->square(cell)->grab().toImage();
             const QImage face = Face(digitFace(v)).toImage();
             for (int y = 0; y < 32; ++y) {
                 for (int x = 0; x < 32; ++x) {

@@ -26,7 +26,7 @@ BarRef V(Int i) {
 
 // An interior bar that is open and whose domino is still in the pile.
 BarRef openBar(Family family) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     for (Int i = 0; i < m.NumBars(family); ++i) {
         const BarRef ref{family, i};
         if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)] == True)
@@ -37,9 +37,9 @@ BarRef openBar(Family family) {
 
 // Everything that a placement across or down `joint` must have repainted.
 void verifyPlaced(FrmDomMain* board, BarRef joint, Int domino) {
-    const ModQuorrel& m = Module();
+    const ModQuorrel& m = game();
     QCOMPARE(m.State(joint), BarJoint);
-    QVERIFY(!board->LblDomPile[domino]->isVisible());
+    QVERIFY(!board->pileLabel(domino)->isVisible());
     const bool across = joint.family == Family::Vertical;
     const Int row = across ? m.VBarRow(joint.index) : m.HBarRow(joint.index);
     const Int col = across ? m.VBarCol(joint.index) : m.HBarCol(joint.index);
@@ -47,8 +47,8 @@ void verifyPlaced(FrmDomMain* board, BarRef joint, Int domino) {
                           across ? m.CellIndex(row, Int(col + 1)) : m.CellIndex(Int(row + 1), col)};
     for (Int cell : cells) {
         const int pips = m.CellValue(cell);
-        QVERIFY(showsFace(board->PicGrid[cell], across ? acrossFace(pips) : downFace(pips)));
-        QVERIFY(!board->PicGrid[cell]->isEnabled());
+        QVERIFY(showsFace(board->square(cell), across ? acrossFace(pips) : downFace(pips)));
+        QVERIFY(!board->square(cell)->isEnabled());
         // The outline: black, in front, locked.
         for (Side side : {Left, Top, Bottom, Right}) {
             const BarRef ref = sideOf(cell, side);
@@ -84,7 +84,7 @@ private slots:
     // the drag; the right button starts none.
     void leftPressDragsTheDomino() {
         FrmDomMain* board = openBoard(6);
-        PileLabel* label = board->LblDomPile[20];
+        PileLabel* label = board->pileLabel(20);
         const std::unique_ptr<QMimeData> data = dragData(label);
         QVERIFY(data->hasFormat(DominoMimeType));
         QCOMPARE(pileDragOf(data.get()).domino, Int(20));
@@ -106,11 +106,11 @@ private slots:
         FrmDomMain* board = openBoard(6);
         const BarRef joint = openBar(Family(family));
         QVERIFY(joint.index >= 0);
-        const Int domino = Module().BarDomino(joint);
+        const Int domino = game().BarDomino(joint);
         // The drop point plays no part on a bar.
         QVERIFY(dropDomino(board, domino, bar(board, joint), QPoint(1, 1)));
         verifyPlaced(board, joint, domino);
-        QCOMPARE(Module().DominoesLeft, Int(Module().NumDominoes - 1));
+        QCOMPARE(game().DominoesLeft, Int(game().NumDominoes - 1));
     }
 
     // Drops that must leave the game exactly as it was.
@@ -129,7 +129,7 @@ private slots:
     void dropThatFitsNowherePlacesNothing() {
         QFETCH(QString, target);
         FrmDomMain* board = openBoard(6);
-        ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         // A placed domino gives a joint, locked sides and covered squares to aim at.
         const BarRef placed = openBar(Family::Vertical);
         QVERIFY(dropDomino(board, m.BarDomino(placed), bar(board, placed), {3, 20}));
@@ -149,7 +149,7 @@ private slots:
             QCOMPARE(m.State(open), BarWall);
             onto = bar(board, open);
         } else if (target == "border") {
-            onto = board->ImgVBar[0];
+            onto = board->bar({Family::Vertical, 0});
         } else if (target == "joint") {
             onto = bar(board, placed);
         } else if (target == "side") {
@@ -158,7 +158,7 @@ private slots:
             onto = square(board, m.VBarRow(placed.index), m.VBarCol(placed.index));
             at = QPoint(16, 16);
         } else if (target == "label") {
-            onto = board->LblDomPile[fitting];
+            onto = board->pileLabel(fitting);
         } else if (target == "client") {
             onto = board->client;
             at = QPoint(5, 5);
@@ -166,10 +166,10 @@ private slots:
             onto = board->CmdNew;
         }
         const Snapshot before(m);
-        const std::unique_ptr<QMimeData> data = dragData(board->LblDomPile[domino]);
+        const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(domino));
         drop(onto, *data, at);
         QVERIFY(Snapshot(m) == before);
-        QVERIFY(board->LblDomPile[domino]->isVisible());
+        QVERIFY(board->pileLabel(domino)->isVisible());
     }
 
     // A drop on a square takes the nearest side that fits; the cases pick squares whose
@@ -209,7 +209,7 @@ private slots:
             fit = findFit(sides, firstColumn);
         }
         QVERIFY2(fit.cell >= 0, "no board with such a square");
-        QVERIFY(dropDomino(board, fit.domino, board->PicGrid[fit.cell], at));
+        QVERIFY(dropDomino(board, fit.domino, board->square(fit.cell), at));
         verifyPlaced(board, sideOf(fit.cell, Side(expected)), fit.domino);
     }
 
@@ -224,9 +224,9 @@ private slots:
         }
         QVERIFY(fit.cell >= 0);
         QTest::mouseClick(bar(board, sideOf(fit.cell, Left)), Qt::LeftButton);
-        QVERIFY(dropDomino(board, fit.domino, board->PicGrid[fit.cell], QPoint(2, 16)));
+        QVERIFY(dropDomino(board, fit.domino, board->square(fit.cell), QPoint(2, 16)));
         verifyPlaced(board, sideOf(fit.cell, Right), fit.domino);
-        QCOMPARE(Module().State(sideOf(fit.cell, Left)), Int(BarWall + BarLockStep));
+        QCOMPARE(game().State(sideOf(fit.cell, Left)), Int(BarWall + BarLockStep));
     }
 
     // Only a drag that began on this board's own pile drops on it. Another copy of the
@@ -252,11 +252,11 @@ private slots:
             data = std::make_unique<QMimeData>();
             data->setData(DominoMimeType, drag->mimeData()->data(DominoMimeType));
         } else {
-            data = dragData(openBoard(6, seededRandom(2))->LblDomPile[5]);
+            data = dragData(openBoard(6, seededRandom(2))->pileLabel(5));
             reset();
         }
         FrmDomMain* board = openBoard(6);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         QCOMPARE(m.PipsOf[5][0], Int(0));
         QCOMPARE(m.PipsOf[5][1], Int(4));
         BarRef joint;
@@ -271,12 +271,12 @@ private slots:
         const QPoint at = across ? QPoint(31, 16) : QPoint(16, 31);
         const Snapshot before(m);
         QVERIFY(!drop(bar(board, joint), *data, {3, 3}));
-        QVERIFY(!drop(board->PicGrid[first], *data, at));
+        QVERIFY(!drop(board->square(first), *data, at));
         QVERIFY(Snapshot(m) == before);
-        QVERIFY(board->LblDomPile[5]->isVisible());
+        QVERIFY(board->pileLabel(5)->isVisible());
         QCOMPARE(bar(board, joint)->color(), Silver);
         // The board's own drag of 0:4 goes there.
-        QVERIFY(dropDomino(board, 5, board->PicGrid[first], at));
+        QVERIFY(dropDomino(board, 5, board->square(first), at));
         verifyPlaced(board, joint, 5);
     }
 
@@ -285,19 +285,19 @@ private slots:
         const BarRef ref = openBar(Family::Horizontal);
         Bar* b = bar(board, ref);
         QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(Module().State(ref), BarWall);
+        QCOMPARE(game().State(ref), BarWall);
         QCOMPARE(b->color(), Black);
         QVERIFY(blackBarsOnTop(board));
         QVERIFY(b->isEnabled());
         QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(Module().State(ref), BarOpen);
+        QCOMPARE(game().State(ref), BarOpen);
         QCOMPARE(b->color(), Silver);
         QVERIFY(blackBarsOnTop(board));
         QTest::mouseClick(b, Qt::LeftButton);
-        QCOMPARE(Module().State(ref), BarWall);
+        QCOMPARE(game().State(ref), BarWall);
         // Only the left button clicks, and only a press and release on the bar.
         QTest::mouseClick(b, Qt::RightButton);
-        QCOMPARE(Module().State(ref), BarWall);
+        QCOMPARE(game().State(ref), BarWall);
     }
 
     // A double-click, delivered to the window as the platform delivers one (press,
@@ -313,7 +313,7 @@ private slots:
         QFETCH(int, before);
         QFETCH(int, after);
         FrmDomMain* board = openBoard(5);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const BarRef ref = openBar(Family::Vertical);
         const Int domino = m.BarDomino(ref);
         Bar* b = bar(board, ref);
@@ -325,17 +325,17 @@ private slots:
         QCOMPARE(int(m.State(ref)), after);
         QCOMPARE(b->color(), after == BarWall ? Black : Silver);
         QCOMPARE(m.InPile[domino], True);
-        QVERIFY(board->LblDomPile[domino]->isVisible());
+        QVERIFY(board->pileLabel(domino)->isVisible());
     }
 
     void lockedAndBorderBarsIgnoreClicks() {
         FrmDomMain* board = openBoard(5);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const BarRef joint = openBar(Family::Vertical);
         QVERIFY(dropDomino(board, m.BarDomino(joint), bar(board, joint), {3, 3}));
         const Snapshot before(m);
-        QTest::mouseClick(board->ImgVBar[0], Qt::LeftButton);
-        QTest::mouseClick(board->ImgHBar[0], Qt::LeftButton);
+        QTest::mouseClick(board->bar({Family::Vertical, 0}), Qt::LeftButton);
+        QTest::mouseClick(board->bar({Family::Horizontal, 0}), Qt::LeftButton);
         QTest::mouseClick(bar(board, V(Int(joint.index + 1))), Qt::LeftButton);
         QVERIFY(Snapshot(m) == before);
     }
@@ -344,7 +344,7 @@ private slots:
     // back the walls it bordered.
     void clickOnAJointTakesTheDominoBack() {
         FrmDomMain* board = openBoard(6);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         const BarRef joint = openBar(Family::Horizontal);
         const Int domino = m.BarDomino(joint);
         const Int row = m.HBarRow(joint.index);
@@ -355,16 +355,16 @@ private slots:
         const BarRef open = sideOf(m.CellIndex(Int(row + 1), col), col > 1 ? Left : Right);
         QCOMPARE(m.State(wall), BarOpen);
         QTest::mouseClick(bar(board, wall), Qt::LeftButton);
-        const QPoint labelAt = board->LblDomPile[domino]->pos();
+        const QPoint labelAt = board->pileLabel(domino)->pos();
         QVERIFY(dropDomino(board, domino, bar(board, joint), {20, 3}));
         verifyPlaced(board, joint, domino);
 
         QTest::mouseClick(bar(board, joint), Qt::LeftButton);
-        QVERIFY(board->LblDomPile[domino]->isVisible());
-        QCOMPARE(board->LblDomPile[domino]->pos(), labelAt);
+        QVERIFY(board->pileLabel(domino)->isVisible());
+        QCOMPARE(board->pileLabel(domino)->pos(), labelAt);
         for (Int cell : {upper, m.CellIndex(Int(row + 1), col)}) {
-            QVERIFY(board->PicGrid[cell]->isEnabled());
-            QVERIFY(showsFace(board->PicGrid[cell], digitFace(m.CellValue(cell))));
+            QVERIFY(board->square(cell)->isEnabled());
+            QVERIFY(showsFace(board->square(cell), digitFace(m.CellValue(cell))));
         }
         QCOMPARE(bar(board, joint)->color(), Silver);
         QVERIFY(bar(board, joint)->isEnabled());
@@ -383,7 +383,7 @@ private slots:
         for (unsigned seed = 1; seed < 40 && second.index < 0; ++seed) {
             reset();
             board = openBoard(9, seededRandom(seed));
-            const ModQuorrel& m = Module();
+            const ModQuorrel& m = game();
             // Two dominoes side by side across (row, col)-(row, col+1) and (row+1, ...).
             for (Int row = 1; row < m.NumRows && second.index < 0; ++row)
                 for (Int col = 1; col < m.NumCols && second.index < 0; ++col) {
@@ -396,7 +396,7 @@ private slots:
                 }
         }
         QVERIFY(second.index >= 0);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         QVERIFY(dropDomino(board, m.BarDomino(first), bar(board, first), {3, 3}));
         QVERIFY(dropDomino(board, m.BarDomino(second), bar(board, second), {3, 3}));
         const BarRef shared{Family::Horizontal,

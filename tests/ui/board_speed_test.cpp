@@ -56,7 +56,7 @@ private slots:
             QCoreApplication::processEvents(); // the first paint of the board
             painted.push_back(double(clock.nsecsElapsed()) / 1e6);
             QVERIFY(Forms::board());
-            QCOMPARE(int(Module().HighDouble), 9);
+            QCOMPARE(int(game().HighDouble), 9);
             reset();
         }
         const double m = median(ms);
@@ -67,7 +67,7 @@ private slots:
 
     void dropAndRepaint() {
         FrmDomMain* board = openBoard(9);
-        const ModQuorrel& m = Module();
+        const ModQuorrel& m = game();
         board->activateWindow();
         testkit::settle();
         // A drop on a square and its take-back, over and over, painted each time.
@@ -75,12 +75,12 @@ private slots:
         for (Int c = 0; c < m.NumCells() && cell < 0; ++c)
             if (m.CellCol(c) < m.NumCols) cell = c;
         const BarRef joint{Family::Vertical, m.VBarIndex(m.CellRow(cell), m.CellCol(cell))};
-        const std::unique_ptr<QMimeData> data = dragData(board->LblDomPile[m.BarDomino(joint)]);
+        const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(m.BarDomino(joint)));
         std::vector<double> ms;
         for (int run = 0; run < 50; ++run) {
             QElapsedTimer clock;
             clock.start();
-            drop(board->PicGrid[cell], *data, {30, 16});
+            drop(board->square(cell), *data, {30, 16});
             QCoreApplication::processEvents(); // the repaint
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
             QCOMPARE(m.State(joint), BarJoint);

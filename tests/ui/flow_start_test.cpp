@@ -73,8 +73,8 @@ private slots:
         QTest::keyClick(menu->ListPipSize, Qt::Key_Return);
         QVERIFY(Forms::board());
         QVERIFY(Forms::board()->isVisible());
-        QCOMPARE(int(Module().HighDouble), highDouble);
-        QCOMPARE(int(Module().NumRows), highDouble + 1);
+        QCOMPARE(int(Forms::board()->game().HighDouble), highDouble);
+        QCOMPARE(int(Forms::board()->game().NumRows), highDouble + 1);
         QVERIFY(!Forms::menu());
         settle();
         QVERIFY(menu.isNull());
@@ -110,7 +110,7 @@ private slots:
         Forms::showMenu();
         QTest::keyClick(Forms::menu()->ListPipSize, Qt::Key_Down);
         QTest::keyClick(Forms::menu()->ListPipSize, Qt::Key_Return);
-        QCOMPARE(int(Module().HighDouble), 7);
+        QCOMPARE(int(Forms::board()->game().HighDouble), 7);
         QTest::mouseClick(Forms::board()->CmdNew, Qt::LeftButton);
         QVERIFY(Forms::menu());
         QVERIFY(!Forms::board());

@@ -21,7 +21,7 @@ using ui::FrmDomMain;
 namespace {
 // The About entry of the board's menu bar.
 std::function<void()> about(FrmDomMain* board) {
-    return [board] { board->MnuAbout->trigger(); };
+    return [board] { board->menuEntry(ui::FrmDomMain::Entry::About)->trigger(); };
 }
 
 // Half the board's non-client height below its top edge, its whole frame width right of
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, how);
         QTest::mouseClick(boardkit::bar(board, boardkit::sideOf(0, boardkit::Right)),
                           Qt::LeftButton);
-        const QByteArray puzzle = puzzleState();
+        const QByteArray puzzle = puzzleState(board);
         const QRect before = board->frameGeometry();
         QWidget* focus = board->focusWidget();
         ModalScript script;
@@ -149,7 +149,7 @@ private slots:
         QVERIFY(board->isVisible());
         QCOMPARE(board->frameGeometry(), before);
         QCOMPARE(board->focusWidget(), focus);
-        QCOMPARE(puzzleState(), puzzle);
+        QCOMPARE(puzzleState(board), puzzle);
     }
 
     // Board positions as fractions of the free screen area; negative or beyond 1 put the

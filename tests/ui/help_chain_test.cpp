@@ -26,13 +26,13 @@ QString tipName(int n) {
 std::function<void()> opener(QWidget* owner, const QString& start) {
     return [owner, start] {
         if (start == "What")
-            ui::openWhat(owner);
+            ui::openWhat(owner, 6);
         else if (start == "Reduced")
             ui::openReducedWhat(owner);
         else if (start == "How")
-            ui::openHow(owner);
+            ui::openHow(owner, 6);
         else
-            ui::openTip(owner, start.section(' ', 1).toInt());
+            ui::openTip(owner, start.section(' ', 1).toInt(), 6);
     };
 }
 
@@ -55,7 +55,6 @@ class HelpChainTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module().FillDominoTables(6); }
     void cleanup() { boardkit::reset(); }
 
     void menuEntries_data() {
@@ -70,9 +69,9 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QString, window);
         ui::FrmDomMain* board = boardkit::openBoard(3);
-        QAction* action = entry == 0   ? board->MnuWhat
-                          : entry == 1 ? board->MnuHow
-                                       : board->Tips[std::size_t(entry - 2)];
+        QAction* action = entry == 0   ? board->menuEntry(ui::FrmDomMain::Entry::What)
+                          : entry == 1 ? board->menuEntry(ui::FrmDomMain::Entry::How)
+                                       : board->tipEntry(entry - 1);
         inspect([action] { action->trigger(); },
                 [&](QDialog* w) {
                     QCOMPARE(w->objectName(), window);
@@ -87,7 +86,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(board));
         QTest::mouseClick(boardkit::bar(board, boardkit::sideOf(0, boardkit::Right)),
                           Qt::LeftButton);
-        const QByteArray puzzle = puzzleState();
+        const QByteArray puzzle = puzzleState(board);
         const QRect frame = board->frameGeometry();
         QWidget* focus = board->focusWidget();
 
@@ -103,14 +102,15 @@ private slots:
                 QCOMPARE(liveDialogs(), 1);
                 QTest::mouseClick(button(open, press), Qt::LeftButton);
             };
-        QCOMPARE(script.run([board] { board->MnuWhat->trigger(); }), walk.size());
+        QCOMPARE(script.run([board] { board->menuEntry(ui::FrmDomMain::Entry::What)->trigger(); }),
+                 walk.size());
 
         QCOMPARE(liveDialogs(), 0);
         QCOMPARE(ui::Forms::board(), board);
         QVERIFY(board->isVisible());
         QCOMPARE(board->frameGeometry(), frame);
         QCOMPARE(board->focusWidget(), focus);
-        QCOMPARE(puzzleState(), puzzle);
+        QCOMPARE(puzzleState(board), puzzle);
     }
 
     void pagesThereAndBackByMouse() {
@@ -235,8 +235,8 @@ private slots:
     void tipsOutOfRangeOpenNothing() {
         Owner owner;
         ModalScript script;
-        QCOMPARE(script.run([&] { ui::openTip(&owner, 0); }), 0);
-        QCOMPARE(script.run([&] { ui::openTip(&owner, 10); }), 0);
+        QCOMPARE(script.run([&] { ui::openTip(&owner, 0, 6); }), 0);
+        QCOMPARE(script.run([&] { ui::openTip(&owner, 10, 6); }), 0);
         QCOMPARE(liveDialogs(), 0);
     }
 

@@ -60,10 +60,13 @@ private slots:
         // two stay open side by side here.
         FrmDomMain* board = boardkit::openBoard(6);
         ui::Forms::showMenu();
-        QList<QAction*> entries{ui::Forms::menu()->MnuHuh, board->MnuWhat, board->MnuHow};
-        for (QAction* tip : board->Tips)
-            entries << tip;
-        entries << board->MnuHints << board->MnuAbout;
+        QList<QAction*> entries{ui::Forms::menu()->MnuHuh,
+                                board->menuEntry(ui::FrmDomMain::Entry::What),
+                                board->menuEntry(ui::FrmDomMain::Entry::How)};
+        for (int tip = 1; tip <= 9; ++tip)
+            entries << board->tipEntry(tip);
+        entries << board->menuEntry(ui::FrmDomMain::Entry::Hints)
+                << board->menuEntry(ui::FrmDomMain::Entry::About);
 
         for (QAction* entry : entries)
             for (int i = 0; i < WarmUps; ++i)
@@ -92,11 +95,11 @@ private slots:
         QApplication::setStyle(new ButtonIconsStyle);
         FrmDomMain* board = boardkit::openBoard(6);
         for (int i = 0; i < WarmUps; ++i)
-            QVERIFY(openAndClose(board->MnuHints));
+            QVERIFY(openAndClose(board->menuEntry(ui::FrmDomMain::Entry::Hints)));
         testkit::letTimersRun();
         const qint64 before = heapInUse();
         for (int i = 0; i < Openings; ++i)
-            QVERIFY(openAndClose(board->MnuHints));
+            QVERIFY(openAndClose(board->menuEntry(ui::FrmDomMain::Entry::Hints)));
         testkit::letTimersRun();
         const qint64 growth = heapInUse() - before;
         QApplication::setStyle(QStyleFactory::create(defaultStyle));

@@ -25,8 +25,9 @@ struct Owner : QWidget {
     }
 };
 
-std::function<void()> tip(QWidget* owner, int n) {
-    return [owner, n] { ui::openTip(owner, n); };
+// Tip n of the help chain opened for a 6:6 game, or for another size.
+std::function<void()> tip(QWidget* owner, int n, Int highDouble = 6) {
+    return [owner, n, highDouble] { ui::openTip(owner, n, highDouble); };
 }
 
 QString tipText(QDialog* w) {
@@ -38,7 +39,6 @@ class HelpTipsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { Module().FillDominoTables(6); }
     void cleanup() { boardkit::reset(); }
 
     void layout_data() {
@@ -154,8 +154,7 @@ private slots:
         QFETCH(int, highDouble);
         QFETCH(QString, sentence);
         Owner owner;
-        Module().FillDominoTables(Int(highDouble));
-        inspect(tip(&owner, 1), [&](QDialog* w) {
+        inspect(tip(&owner, 1, Int(highDouble)), [&](QDialog* w) {
             const QString text = tipText(w);
             QVERIFY2(
                 text.contains("It can be in any of four directions.  And remember, " + sentence),
@@ -166,11 +165,11 @@ private slots:
     // The count is read at every opening: a new game of another size changes it.
     void tipOneFollowsANewSize() {
         ui::FrmDomMain* board = boardkit::openBoard(3);
-        inspect([board] { board->Tips[0]->trigger(); },
+        inspect([board] { board->tipEntry(1)->trigger(); },
                 [](QDialog* w) { QVERIFY(tipText(w).contains("appears 5 times")); });
         boardkit::reset();
         board = boardkit::openBoard(9);
-        inspect([board] { board->Tips[0]->trigger(); },
+        inspect([board] { board->tipEntry(1)->trigger(); },
                 [](QDialog* w) { QVERIFY(tipText(w).contains("appears 11 times")); });
     }
 

@@ -28,11 +28,11 @@ struct Owner : QWidget {
 std::function<void()> opener(QWidget* owner, const QString& form) {
     return [owner, form] {
         if (form == "What")
-            ui::openWhat(owner);
+            ui::openWhat(owner, 6);
         else if (form == "Reduced")
             ui::openReducedWhat(owner);
         else
-            ui::openHow(owner);
+            ui::openHow(owner, 6);
     };
 }
 
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(menu->isVisible());
 
         ui::FrmDomMain* board = boardkit::openBoard(3);
-        inspect([board] { board->MnuWhat->trigger(); },
+        inspect([board] { board->menuEntry(ui::FrmDomMain::Entry::What)->trigger(); },
                 [](QDialog* w) {
                     QVERIFY(button(w, "CmdHow")->isVisible());
                     QVERIFY(w->findChild<QLabel*>("LblHow")->isVisible());
@@ -234,7 +234,7 @@ private slots:
         ui::FrmDomMain* board = boardkit::openBoard(3);
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
-        const QByteArray before = puzzleState();
+        const QByteArray before = puzzleState(board);
         opened = false;
         inspect([board] { QTest::keyClick(board, Qt::Key_F1); },
                 [&](QDialog* w) {
@@ -244,7 +244,7 @@ private slots:
                     QVERIFY(button(w, "CmdHow")->isVisible());
                 });
         QVERIFY(opened);
-        QCOMPARE(puzzleState(), before);
+        QCOMPARE(puzzleState(board), before);
 
         // The win dialog: the full What window over it, then back to the dialog.
         bool sawWhat = false;
@@ -261,7 +261,7 @@ private slots:
                       button(what, "CmdHow")->isVisible();
             what->reject();
         };
-        QCOMPARE(script.run([board] { ui::FrmWinDom::showModal(board); }), 2);
+        QCOMPARE(script.run([board] { ui::FrmWinDom::showModal(board, board->highDouble()); }), 2);
         QVERIFY(sawWhat);
         QVERIFY(dialogBack);
     }

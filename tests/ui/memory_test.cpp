@@ -62,7 +62,7 @@ void createSmallPuzzle() {
     QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
     testkit::settle();
     QVERIFY(Forms::board() && Forms::board()->isVisible());
-    QCOMPARE(Module().HighDouble, Int(3));
+    QCOMPARE(boardkit::game().HighDouble, Int(3));
 }
 
 // Wins the board on the screen and answers the win dialog with one of its buttons.
@@ -92,8 +92,8 @@ void openAndClose(const std::function<void()>& open, const char* closer) {
     testkit::settle();
 }
 
-QAction* boardEntry(QAction* FrmDomMain::*entry) {
-    return Forms::board()->*entry;
+QAction* boardEntry(FrmDomMain::Entry entry) {
+    return Forms::board()->menuEntry(entry);
 }
 
 struct Round {
@@ -116,24 +116,30 @@ const std::vector<Round>& rounds() {
                  // One domino placed first, so the board goes with a game in progress.
                  FrmDomMain* board = Forms::board();
                  const BarRef joint = boardkit::solution().front();
-                 QVERIFY(boardkit::dropDomino(board, Module().BarDomino(joint),
+                 QVERIFY(boardkit::dropDomino(board, boardkit::game().BarDomino(joint),
                                               boardkit::bar(board, joint), {2, 2}));
                  QTest::mouseClick(board->CmdNew, Qt::LeftButton);
                  testkit::settle();
                  createSmallPuzzle();
              }},
             {"What", false,
-             [] { openAndClose([] { boardEntry(&FrmDomMain::MnuWhat)->trigger(); }, "CmdClose"); }},
+             [] {
+                 openAndClose([] { boardEntry(FrmDomMain::Entry::What)->trigger(); }, "CmdClose");
+             }},
             {"How", false,
-             [] { openAndClose([] { boardEntry(&FrmDomMain::MnuHow)->trigger(); }, "CmdClose"); }},
+             [] {
+                 openAndClose([] { boardEntry(FrmDomMain::Entry::How)->trigger(); }, "CmdClose");
+             }},
             {"Huh", true,
              [] { openAndClose([] { Forms::menu()->MnuHuh->trigger(); }, "CmdClose"); }},
             {"About", false,
-             [] { openAndClose([] { boardEntry(&FrmDomMain::MnuAbout)->trigger(); }, "CmdOK"); }},
+             [] {
+                 openAndClose([] { boardEntry(FrmDomMain::Entry::About)->trigger(); }, "CmdOK");
+             }},
             {"Hints", false,
              [] {
                  const bool came = playkit::withModal(
-                     [] { boardEntry(&FrmDomMain::MnuHints)->trigger(); },
+                     [] { boardEntry(FrmDomMain::Entry::Hints)->trigger(); },
                      [](QWidget* modal) {
                          if (auto* box = qobject_cast<QMessageBox*>(modal))
                              QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
@@ -146,7 +152,7 @@ const std::vector<Round>& rounds() {
         };
         for (int tip = 1; tip <= 9; ++tip)
             r.push_back({"Tip " + QByteArray::number(tip), false, [tip] {
-                             openAndClose([tip] { Forms::board()->Tips[tip - 1]->trigger(); },
+                             openAndClose([tip] { Forms::board()->tipEntry(tip)->trigger(); },
                                           "CmdClose");
                          }});
         return r;

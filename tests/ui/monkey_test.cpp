@@ -8,6 +8,7 @@
 #include "BoardKit.h"
 #include "MonkeyKit.h"
 
+#include "Forms.h"
 #include "FrmDomMain.h"
 
 #include <QtTest>
@@ -48,8 +49,7 @@ private slots:
         qInfo("monkey seed %llu, %d actions (QUORREL_MONKEY_SEED=%llu repeats this run)",
               qulonglong(seed), actions, qulonglong(seed));
         // The puzzles come from the same seed, so a run repeats exactly.
-        ui::FrmDomMain::setRandomSourceForTests(
-            boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
+        ui::Forms::setRandomSource(boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
         QElapsedTimer clock;
         clock.start();
         const std::unique_ptr<monkeykit::Hands> hands = monkeykit::sentEvents();

@@ -199,16 +199,16 @@ private slots:
                 win->CmdQuit->click();
             }));
         } else if (window == "what") {
-            inspectReadable([board] { board->MnuWhat->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::What)->trigger(); });
         } else if (window == "how") {
-            inspectReadable([board] { board->MnuHow->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::How)->trigger(); });
         } else if (window == "about") {
-            inspectReadable([board] { board->MnuAbout->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::About)->trigger(); });
         } else if (window == "hints") {
-            inspectReadable([board] { board->MnuHints->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::Hints)->trigger(); });
         } else {
             const int tip = window.section(' ', 1).toInt();
-            inspectReadable([board, tip] { board->Tips[tip - 1]->trigger(); });
+            inspectReadable([board, tip] { board->tipEntry(tip)->trigger(); });
         }
     }
 };

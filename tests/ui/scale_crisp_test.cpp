@@ -161,7 +161,7 @@ private slots:
         QCOMPARE(qApp->devicePixelRatio(), TestRatio);
         FrmDomMain* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
-        ui::Square* square = board->PicGrid.at(0);
+        ui::Square* square = board->square(0);
         QCOMPARE(square->size(), QSize(32, 32));
         for (int face : {square->face(), ui::digitFace(0), ui::acrossFace(5), ui::LogoFace}) {
             square->setFace(face);
@@ -180,7 +180,7 @@ private slots:
     void ringsAreDrawnForTheScreen() {
         FrmDomMain* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
-        ui::Square* square = board->PicGrid.at(0);
+        ui::Square* square = board->square(0);
         const QColor blue(0, 0, 255);
         square->drawRing(blue, ui::BoardGeometry::ringTwips(240, 15.0));
         const QImage shot = square->grab().toImage();
@@ -222,7 +222,8 @@ private slots:
             // Logical, as QCursor takes it everywhere but on X11.
             QCOMPARE(wow.hotSpot(), art::CursorHotSpot);
         };
-        helpkit::inspect([board] { board->MnuAbout->trigger(); }, check);
+        helpkit::inspect([board] { board->menuEntry(ui::FrmDomMain::Entry::About)->trigger(); },
+                         check);
     }
 };
 

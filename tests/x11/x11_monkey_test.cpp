@@ -10,6 +10,7 @@
 #include "X11Kit.h"
 #include "XTestHands.h"
 
+#include "Forms.h"
 #include "FrmDomMain.h"
 
 #include <QApplication>
@@ -41,8 +42,7 @@ private slots:
         qInfo("X11 monkey seed %llu, %d actions", qulonglong(seed), actions);
         const std::unique_ptr<monkeykit::Hands> hands = x11::xtestHands();
         QVERIFY2(hands, "the X server has no XTest extension");
-        ui::FrmDomMain::setRandomSourceForTests(
-            boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
+        ui::Forms::setRandomSource(boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
         QElapsedTimer clock;
         clock.start();
         monkeykit::Monkey monkey(seed, *hands);
