@@ -1,13 +1,14 @@
 #include "HelpKit.h"
+#include "ModalKit.h"
 
 #include "FrmDomMain.h"
+
 #include "ModQuorrel.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 namespace quorrel::helpkit {
@@ -69,93 +70,10 @@ QRect centredOnScreen(const QWidget* window, QSize outer) {
 }
 
 void inspect(const std::function<void()>& open, const std::function<void(QDialog*)>& check) {
-    ModalScript script;
-    script << [&check](QDialog* window) {
+    QVERIFY(testkit::withModal(open, [&check](QDialog* window) {
         check(window);
         if (window->isVisible()) window->reject();
-    };
-    QCOMPARE(script.run(open), 1);
-}
-
-ModalScript& ModalScript::operator<<(Step step) {
-    steps_.push_back(std::move(step));
-    return *this;
-}
-
-int ModalScript::run(const std::function<void()>& open) {
-    context_ = std::make_unique<QObject>();
-    next_ = 0;
-    idle_ = 0;
-    waits_ = 0;
-    aborting_ = false;
-    schedule();
-    open();
-    // Drops whatever is still scheduled, so nothing of this script reaches the next test.
-    context_.reset();
-    return int(next_);
-}
-
-void ModalScript::schedule(int delayMs) {
-    QTimer::singleShot(delayMs, context_.get(), [this] { playNext(); });
-}
-
-namespace {
-// An access key clicks its button a moment later, the button showing pressed meanwhile.
-bool clickPending(const QDialog* window) {
-    if (!window || !window->isVisible()) return false;
-    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (b->isDown()) return true;
-    return false;
-}
-} // namespace
-
-void ModalScript::playNext() {
-    // A step that waits for its input to arrive lets events run; the script waits for it
-    // unless the step has opened a modal window of its own.
-    if (stepping_ && QApplication::activeModalWidget() == last_) {
-        schedule(5);
-        return;
-    }
-    if (QTest::currentTestFailed()) aborting_ = true;
-    if (clickPending(last_)) {
-        schedule(10);
-        return;
-    }
-    auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!window || !window->isVisible()) {
-        // Nothing shown, yet the chain has not returned: a dialog is stuck in its modal
-        // loop while hidden. End every loop so the test fails instead of hanging.
-        if (++idle_ > 400) {
-            QTest::qFail("no help window is shown, but the chain goes on", __FILE__, __LINE__);
-            aborting_ = true;
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<QDialog*>(w)) dialog->reject();
-        }
-        schedule(5);
-        return;
-    }
-    if (aborting_ || next_ >= steps_.size()) {
-        if (!aborting_)
-            QTest::qFail("a help window is still open after the last step", __FILE__, __LINE__);
-        aborting_ = true;
-        window->reject();
-        schedule();
-        return;
-    }
-    // Keys and access keys reach a window only once it is active.
-    if (!window->isActiveWindow() && ++waits_ < 2000) {
-        schedule();
-        return;
-    }
-    idle_ = 0;
-    waits_ = 0;
-    last_ = window;
-    // Scheduled first: a step that wrongly opens a nested modal loop does not return
-    // until that loop ends, and the script has to go on inside it.
-    schedule();
-    ++stepping_;
-    steps_[next_++](window);
-    --stepping_;
+    }));
 }
 
 } // namespace quorrel::helpkit

@@ -3,7 +3,7 @@
 #include "BoardKit.h"
 #include "HelpKit.h"
 #include "MirrorKit.h"
-#include "PlayKit.h"
+#include "ModalKit.h"
 #include "TestKit.h"
 
 #include "Bar.h"
@@ -438,14 +438,14 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
     }
     PileLabel* label = board->pileLabel(domino);
     // Only a drop that may win opens a window; the dialog's choice ends it.
-    playkit::withModal(
+    testkit::withModal(
         [&] {
             if (real)
                 hands_.dragPile(label, target, at);
             else
                 boardkit::drop(target, *data, at);
         },
-        [this](QWidget* modal) { chooseAfterWin(modal); });
+        [this](QDialog* modal) { chooseAfterWin(modal); });
 }
 
 // Behind the win dialog the board shows the last placement; then one of the dialog's
@@ -633,7 +633,7 @@ void Monkey::about(FrmDomMain* board) {
 }
 
 void Monkey::runHelp(const std::function<void()>& open, int pages, const char* closer) {
-    helpkit::ModalScript script;
+    testkit::ModalScript script;
     for (int i = 0; i < pages; ++i)
         script << [this](QDialog* window) { pageOn(window); };
     script << [this, closer](QDialog* window) { closeHelp(window, closer); };
@@ -678,8 +678,8 @@ void Monkey::hints(FrmDomMain* board) {
     expected_->action = "Hints, OK";
     note(expected_->action);
     const bool came =
-        playkit::withModal([board] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); },
-                           [this](QWidget* modal) {
+        testkit::withModal([board] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); },
+                           [this](QDialog* modal) {
                                auto* box = qobject_cast<QMessageBox*>(modal);
                                if (!box) {
                                    fault_ = "Hints opened " + modal->objectName();
@@ -828,8 +828,8 @@ void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
             }
         }
     }
-    playkit::withModal([&] { press(board, key, e.action); },
-                       [this](QWidget* modal) { chooseAfterWin(modal); });
+    testkit::withModal([&] { press(board, key, e.action); },
+                       [this](QDialog* modal) { chooseAfterWin(modal); });
 }
 
 // New Puzzle, Exit or a close request from the window manager.

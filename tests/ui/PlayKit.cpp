@@ -1,6 +1,7 @@
 #include "PlayKit.h"
 
 #include "BoardKit.h"
+#include "ModalKit.h"
 
 #include "Bar.h"
 #include "FrmDomMain.h"
@@ -8,50 +9,47 @@
 
 #include "ModQuorrel.h"
 
-#include <QApplication>
-#include <QTimer>
+#include <QtTest>
 
 namespace quorrel::playkit {
 
-bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act) {
-    QObject context;
-    bool came = false;
-    auto* poll = new QTimer(&context);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, &context, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        poll->stop();
-        came = true;
-        act(modal);
-    });
-    poll->start();
-    open();
-    return came;
-}
-
-bool winBoard(ui::FrmDomMain* board, const std::function<void(ui::FrmWinDom*)>& choose) {
+std::optional<BarRef> playAllButLast(ui::FrmDomMain* board) {
     const ModQuorrel& m = board->game();
     const std::vector<BarRef> joints = boardkit::solution();
-    if (joints.empty()) return false;
+    if (joints.empty()) return {};
     for (std::size_t i = 0; i + 1 < joints.size(); ++i)
         if (!boardkit::dropDomino(board, m.BarDomino(joints[i]), boardkit::bar(board, joints[i]),
                                   {2, 2}))
-            return false;
-    const BarRef last = joints.back();
+            return {};
+    return joints.back();
+}
+
+bool playLast(ui::FrmDomMain* board, BarRef joint,
+              const std::function<void(ui::FrmWinDom*)>& choose) {
+    bool dropped = false;
     bool won = false;
-    const bool came = withModal(
+    testkit::withModal(
         [&] {
-            won =
-                boardkit::dropDomino(board, m.BarDomino(last), boardkit::bar(board, last), {2, 2});
+            dropped = boardkit::dropDomino(board, board->game().BarDomino(joint),
+                                           boardkit::bar(board, joint), {2, 2});
         },
-        [&](QWidget* modal) {
-            if (auto* dialog = dynamic_cast<ui::FrmWinDom*>(modal))
-                choose(dialog);
-            else
-                modal->close();
+        [&](QDialog* modal) {
+            auto* dialog = dynamic_cast<ui::FrmWinDom*>(modal);
+            if (!dialog) {
+                QTest::qFail(qPrintable(modal->objectName() + " came instead of the win dialog"),
+                             __FILE__, __LINE__);
+                testkit::closeModal(modal);
+                return;
+            }
+            won = true;
+            choose(dialog);
         });
-    return came && won;
+    return dropped && won;
+}
+
+bool winBoard(ui::FrmDomMain* board, const std::function<void(ui::FrmWinDom*)>& choose) {
+    const std::optional<BarRef> last = playAllButLast(board);
+    return last && playLast(board, *last, choose);
 }
 
 } // namespace quorrel::playkit

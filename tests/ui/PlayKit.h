@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
+#include "Types.h"
 
-class QWidget;
+#include <functional>
+#include <optional>
 
 namespace quorrel::ui {
 class FrmDomMain;
@@ -11,15 +12,20 @@ class FrmWinDom;
 
 namespace quorrel::playkit {
 
-// Runs `open`, which may show a modal window and return once it has closed; `act` runs on
-// the first such window from inside its modal loop. Nothing of it outlives the call, so
-// an `open` that shows no window leaves nothing waiting for a later one. Returns whether
-// a window came.
-bool withModal(const std::function<void()>& open, const std::function<void(QWidget*)>& act);
+// The one way a test wins a board: real drags from the pile onto the joints of
+// boardkit::solution(), in its order.
 
-// Plays the board to a win with real drags from the pile onto the joints of a solution;
-// the win dialog that the last drop opens gets `choose`, which must end it. Returns false
-// when the board has no solution, a drop was refused or no win dialog came.
+// Drops every domino of the solution but the last; returns the joint left for the last
+// one, or nothing when the board has no solution or a drop was refused.
+std::optional<BarRef> playAllButLast(ui::FrmDomMain* board);
+
+// Drops the last domino of the pile on `joint`; the win dialog that the drop opens gets
+// `choose`, which must end it. Returns false when the drop was refused or no win dialog
+// came.
+bool playLast(ui::FrmDomMain* board, BarRef joint,
+              const std::function<void(ui::FrmWinDom*)>& choose);
+
+// Both: the board played to a win, the win dialog answered by `choose`.
 bool winBoard(ui::FrmDomMain* board, const std::function<void(ui::FrmWinDom*)>& choose);
 
 } // namespace quorrel::playkit

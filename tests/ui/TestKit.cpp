@@ -27,18 +27,7 @@ void letTimersRun() {
     settle();
 }
 
-namespace {
-// Polls waiting for a modal window; reset with the forms so none outlives its test.
-QObject* pollers = nullptr;
-QObject* pollerParent() {
-    if (!pollers) pollers = new QObject(QCoreApplication::instance());
-    return pollers;
-}
-} // namespace
-
 void resetForms() {
-    delete pollers;
-    pollers = nullptr;
     ui::Forms::destroyAll();
     settle();
     ui::Forms::resetEndRequest();
@@ -47,19 +36,6 @@ void resetForms() {
     QMetaObject::invokeMethod(
         QCoreApplication::instance(), [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
     QCoreApplication::exec();
-}
-
-void onNextModal(std::function<void(QWidget*)> action) {
-    auto* poll = new QTimer(pollerParent());
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible()) return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
 }
 
 int visibleTopLevels() {

@@ -4,8 +4,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-
 namespace quorrel::testkit {
 
 // Destroys every window the game still has and forgets an end request, so each test
@@ -23,9 +21,6 @@ void letTimersRun();
 template <class T> T* child(const QWidget* window, const QString& name) {
     return window ? window->findChild<T*>(name) : nullptr;
 }
-
-// Runs `action` on the next modal window that opens, from inside its modal loop.
-void onNextModal(std::function<void(QWidget*)> action);
 
 // Top-level widgets that are still shown.
 int visibleTopLevels();

@@ -2,6 +2,7 @@
 // domino and button, read through QAccessible, after load and after every kind of move.
 #include "BoardKit.h"
 #include "HelpKit.h"
+#include "PlayKit.h"
 #include "TestKit.h"
 
 #include "Bar.h"
@@ -494,18 +495,14 @@ private slots:
     // The board that Same Size loads after a win speaks of its own new puzzle.
     void newGameAfterAWinSpeaksAfresh() {
         QPointer<FrmDomMain> board = openBoard(3, seededRandom(11));
-        const ModQuorrel& m = game();
-        const std::vector<BarRef> joints = solution();
-        QCOMPARE(int(joints.size()), int(m.NumDominoes));
-        for (std::size_t i = 0; i + 1 < joints.size(); ++i)
-            QVERIFY(dropDomino(board, m.BarDomino(joints[i]), bar(board, joints[i]), {2, 2}));
+        const std::optional<BarRef> last = playkit::playAllButLast(board);
+        QVERIFY(last);
         QCOMPARE(nameOf(board->CmdHidden), gameName(1));
         QString spokenAtWin;
-        testkit::onNextModal([&](QWidget* modal) {
+        QVERIFY(playkit::playLast(board, *last, [&](FrmWinDom* win) {
             spokenAtWin = nameOf(board->CmdHidden);
-            QTest::mouseClick(static_cast<FrmWinDom*>(modal)->CmdSame, Qt::LeftButton);
-        });
-        QVERIFY(dropDomino(board, m.BarDomino(joints.back()), bar(board, joints.back()), {2, 2}));
+            QTest::mouseClick(win->CmdSame, Qt::LeftButton);
+        }));
         QCOMPARE(spokenAtWin, gameName(0));
         testkit::settle();
         QVERIFY(board.isNull());

@@ -1,6 +1,8 @@
 // The ways out of a board: winning and each choice of the win dialog, New Puzzle, Exit and
 // its keys, the window manager's close request, and the keys that must do nothing.
 #include "BoardKit.h"
+#include "ModalKit.h"
+#include "PlayKit.h"
 #include "TestKit.h"
 
 #include "Bar.h"
@@ -21,7 +23,7 @@
 using namespace quorrel;
 using namespace quorrel::ui;
 using namespace quorrel::boardkit;
-using quorrel::testkit::onNextModal;
+using quorrel::testkit::withModal;
 using quorrel::testkit::settle;
 
 namespace {
@@ -51,32 +53,26 @@ private slots:
         // Always the first choice: a puzzle known in advance.
         QPointer<FrmDomMain> board = openBoard(n, [] { return 0.0; });
         const ModQuorrel& m = game();
-        const std::vector<BarRef> joints = solution();
-        QCOMPARE(int(joints.size()), int(m.NumDominoes));
         const QSize outer = board->frameGeometry().size();
 
-        for (std::size_t i = 0; i + 1 < joints.size(); ++i)
-            QVERIFY(dropDomino(board, m.BarDomino(joints[i]), bar(board, joints[i]), {2, 2}));
+        const std::optional<BarRef> last = playkit::playAllButLast(board);
+        QVERIFY(last);
         QCOMPARE(m.DominoesLeft, Int(1));
 
-        const BarRef last = joints.back();
-        const Int lastDomino = m.BarDomino(last);
+        const Int lastDomino = m.BarDomino(*last);
         bool sawDialog = false;
         bool boardFinished = false;
-        onNextModal([&](QWidget* modal) {
-            auto* dialog = dynamic_cast<FrmWinDom*>(modal);
-            sawDialog = dialog && dialog == Forms::win() && board && board->isVisible();
+        const bool won = playkit::playLast(board, *last, [&](FrmWinDom* dialog) {
+            sawDialog = dialog == Forms::win() && board && board->isVisible();
             if (sawDialog) {
                 // The whole last placement is on show behind the dialog.
-                Bar* joint = bar(board, last);
-                const Int cell = last.family == Family::Vertical
-                                     ? m.CellIndex(m.VBarRow(last.index), m.VBarCol(last.index))
-                                     : m.CellIndex(m.HBarRow(last.index), m.HBarCol(last.index));
+                const Int cell = cellsOf(m, *last)[0];
                 const int pips = m.CellValue(cell);
-                boardFinished =
-                    !board->pileLabel(lastDomino)->isVisible() && joint->color() == Blue &&
-                    showsFace(board->square(cell),
-                              last.family == Family::Vertical ? acrossFace(pips) : downFace(pips));
+                boardFinished = !board->pileLabel(lastDomino)->isVisible() &&
+                                bar(board, *last)->color() == Blue &&
+                                showsFace(board->square(cell), last->family == Family::Vertical
+                                                                    ? acrossFace(pips)
+                                                                    : downFace(pips));
             }
             QPushButton* button = choice == Same     ? dialog->CmdSame
                                   : choice == Change ? dialog->CmdMenu
@@ -86,9 +82,8 @@ private slots:
             // must still outlive the drop that is waiting for this dialog.
             settle();
         });
-        const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(lastDomino));
-        drop(bar(board, last), *data, {2, 2});
 
+        QVERIFY(won);
         QVERIFY(sawDialog);
         QVERIFY(boardFinished);
         QVERIFY(!Forms::win());
@@ -194,7 +189,7 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::Warning;
         int buttons = 0;
         bool boardBlocked = false;
-        onNextModal([&](QWidget* modal) {
+        const bool came = withModal([&] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); }, [&](QDialog* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             text = box->text();
@@ -204,7 +199,7 @@ private slots:
             boardBlocked = box->parentWidget() == board && box->isModal();
             box->button(QMessageBox::Ok)->click();
         });
-        board->menuEntry(FrmDomMain::Entry::Hints)->trigger();
+        QVERIFY(came);
         QCOMPARE(text, QString("Maybe in version 3..."));
         QCOMPARE(title, QString("Hints"));
         QCOMPARE(icon, QMessageBox::NoIcon);

@@ -2,6 +2,7 @@
 // there, and whole games won with key presses alone, sent to whichever widget has the
 // focus, as the keyboard would.
 #include "BoardKit.h"
+#include "ModalKit.h"
 #include "TestKit.h"
 
 #include "Bar.h"
@@ -26,7 +27,7 @@
 using namespace quorrel;
 using namespace quorrel::ui;
 using namespace quorrel::boardkit;
-using quorrel::testkit::onNextModal;
+using quorrel::testkit::withModal;
 using quorrel::testkit::settle;
 
 namespace {
@@ -391,20 +392,18 @@ private slots:
 
         // Keys reach the dialog once it is the active window.
         bool answered = false;
-        int waited = 0;
-        QTimer poll;
-        poll.setInterval(0);
-        connect(&poll, &QTimer::timeout, this, [&] {
-            auto* dialog = dynamic_cast<FrmWinDom*>(QApplication::activeModalWidget());
-            if (dialog && !dialog->isActiveWindow() && ++waited > 5000) dialog->CmdQuit->click();
-            if (!dialog || !dialog->isActiveWindow()) return;
-            poll.stop();
-            answered = QApplication::focusWidget() == dialog->CmdSame;
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key(answer));
-        });
-        poll.start();
-        walkTo(joints.back());
-        key(Qt::Key_Return);
+        const bool came = withModal(
+            [&] {
+                walkTo(joints.back());
+                key(Qt::Key_Return);
+            },
+            [&](QDialog* modal) {
+                auto* dialog = dynamic_cast<FrmWinDom*>(modal);
+                QVERIFY(dialog && dialog->isActiveWindow());
+                answered = QApplication::focusWidget() == dialog->CmdSame;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(answer));
+            });
+        QVERIFY(came);
         QVERIFY(answered);
         settle();
         QVERIFY(board.isNull());

@@ -2,6 +2,7 @@
 // board window's top-left corner.
 #include "BoardKit.h"
 #include "HelpKit.h"
+#include "ModalKit.h"
 
 #include "Bar.h"
 #include "FrmDomMain.h"
@@ -16,6 +17,7 @@
 
 using namespace quorrel;
 using namespace quorrel::helpkit;
+using quorrel::testkit::ModalScript;
 using ui::FrmDomMain;
 
 namespace {

@@ -2,6 +2,7 @@
 // and close requests: one help window at a time, the opener left as it was.
 #include "BoardKit.h"
 #include "HelpKit.h"
+#include "ModalKit.h"
 
 #include "Bar.h"
 #include "Forms.h"
@@ -16,6 +17,7 @@
 
 using namespace quorrel;
 using namespace quorrel::helpkit;
+using quorrel::testkit::ModalScript;
 
 namespace {
 QString tipName(int n) {

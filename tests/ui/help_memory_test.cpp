@@ -3,6 +3,7 @@
 // Esc, a thousand times over, and the heap in use must stay where it was after the first
 // few openings, which fill the caches that every later one shares.
 #include "BoardKit.h"
+#include "ModalKit.h"
 #include "TestKit.h"
 
 #include "Forms.h"
@@ -30,12 +31,12 @@ constexpr qint64 AllowedGrowth = 64 * 1024;
 // and painted, Esc closes it.
 bool openAndClose(QAction* entry) {
     bool shown = false;
-    testkit::onNextModal([&shown](QWidget* modal) {
-        shown = QTest::qWaitForWindowExposed(modal);
-        modal->repaint();
-        QTest::keyClick(modal, Qt::Key_Escape);
-    });
-    entry->trigger();
+    testkit::withModal([entry] { entry->trigger(); },
+                       [&shown](QDialog* modal) {
+                           shown = QTest::qWaitForWindowExposed(modal);
+                           modal->repaint();
+                           QTest::keyClick(modal, Qt::Key_Escape);
+                       });
     testkit::settle();
     return shown;
 }

@@ -2,6 +2,7 @@
 // count of each digit and Tip 7's corner diagram.
 #include "BoardKit.h"
 #include "HelpKit.h"
+#include "ModalKit.h"
 
 #include "FrmDomMain.h"
 #include "HelpWindows.h"
@@ -16,6 +17,7 @@
 
 using namespace quorrel;
 using namespace quorrel::helpkit;
+using quorrel::testkit::ModalScript;
 
 namespace {
 struct Owner : QWidget {

@@ -1,6 +1,7 @@
 // The What window, its reduced form from the start window, and the How window.
 #include "BoardKit.h"
 #include "HelpKit.h"
+#include "ModalKit.h"
 
 #include "Forms.h"
 #include "FrmDomMain.h"
@@ -16,6 +17,7 @@
 
 using namespace quorrel;
 using namespace quorrel::helpkit;
+using quorrel::testkit::ModalScript;
 
 namespace {
 struct Owner : QWidget {

@@ -11,6 +11,7 @@
 // few); the heap is compared only when there are enough repeats for a leak to show.
 #include "BoardKit.h"
 #include "HelpKit.h"
+#include "ModalKit.h"
 #include "PlayKit.h"
 #include "TestKit.h"
 
@@ -81,7 +82,7 @@ void winAndChoose(QPushButton* FrmWinDom::*choice) {
 void openAndClose(const std::function<void()>& open, const char* closer) {
     static bool byKey = false;
     byKey = !byKey;
-    helpkit::ModalScript script;
+    testkit::ModalScript script;
     script << [closer](QDialog* window) {
         if (byKey)
             helpkit::type(window, "Escape");
@@ -138,13 +139,12 @@ const std::vector<Round>& rounds() {
              }},
             {"Hints", false,
              [] {
-                 const bool came = playkit::withModal(
+                 const bool came = testkit::withModal(
                      [] { boardEntry(FrmDomMain::Entry::Hints)->trigger(); },
-                     [](QWidget* modal) {
-                         if (auto* box = qobject_cast<QMessageBox*>(modal))
-                             QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
-                         else
-                             modal->close();
+                     [](QDialog* modal) {
+                         auto* box = qobject_cast<QMessageBox*>(modal);
+                         QVERIFY(box);
+                         QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
                      });
                  QVERIFY(came);
                  testkit::settle();

@@ -5,6 +5,7 @@
 // title bar and left edge on it. The test starts its own Xvfb and openbox; without them
 // it is skipped.
 #include "BoardKit.h"
+#include "ModalKit.h"
 #include "TestKit.h"
 #include "X11Kit.h"
 
@@ -71,18 +72,15 @@ void createPuzzle(int n) {
 // Wins the board and answers the win dialog.
 void winAndAnswer(FrmDomMain* board, const std::function<void(FrmWinDom*)>& answer) {
     bool answered = false;
-    testkit::onNextModal([&](QWidget* modal) {
-        auto* win = dynamic_cast<FrmWinDom*>(modal);
-        if (!win) {
-            modal->close();
-            return;
-        }
-        answered = true;
-        // As long as a player takes to read it, at the least.
-        QTest::qWait(300);
-        answer(win);
-    });
-    emit board->won();
+    testkit::withModal([board] { emit board->won(); },
+                       [&](QDialog* modal) {
+                           auto* win = dynamic_cast<FrmWinDom*>(modal);
+                           QVERIFY(win);
+                           answered = true;
+                           // As long as a player takes to read it, at the least.
+                           QTest::qWait(300);
+                           answer(win);
+                       });
     testkit::settle();
     QVERIFY(answered);
 }
