@@ -62,7 +62,10 @@ CommandLine readCommandLine(int argc, char** argv) {
     };
 
     CommandLine result;
-    if (!parser.parse(arguments)) {
+    const bool parsed = parser.parse(arguments);
+    result.platformGiven = parsed && parser.isSet("platform");
+    result.displayGiven = parsed && parser.isSet("display");
+    if (!parsed) {
         result.action = CommandLine::Action::Error;
         result.text = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {

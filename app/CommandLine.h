@@ -11,6 +11,10 @@ struct CommandLine {
     Action action = Action::Play;
     QString text;  // the help or version text, or the one-line error
     QString usage; // for an error: the help text to follow it
+    // Whether Qt's -platform or -display option was given, which the window system
+    // chosen for the player must not override.
+    bool platformGiven = false;
+    bool displayGiven = false;
 };
 
 CommandLine readCommandLine(int argc, char** argv);

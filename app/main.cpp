@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "PlatformChoice.h"
 #include "Forms.h"
 #include "Startup.h"
 #include "StartupMessages.h"
@@ -30,7 +31,11 @@ int main(int argc, char** argv) {
     // of its own while Qt connects to the display; no font is made before it is done.
     std::thread fontconfig(FcInit);
     quorrel::app::StartupMessages startup;
-    QApplication app(argc, argv);
+    quorrel::app::Arguments arguments(
+        argc, argv,
+        quorrel::app::platformFor(
+            quorrel::app::Session::current(command.platformGiven, command.displayGiven)));
+    QApplication app(arguments.argc(), arguments.argv());
     fontconfig.join();
     startup.passOn();
     quorrel::ui::Startup::setUpApplication();
