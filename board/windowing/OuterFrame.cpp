@@ -1,5 +1,7 @@
 #include "OuterFrame.h"
 
+#include "WindowSystem.h"
+
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -73,6 +75,7 @@ void OuterFrame::refresh() {
 }
 
 void OuterFrame::moveFrameTo(QPoint at) {
+    if (!platformCanPlaceWindows()) return;
     asked_ = at;
     window_->move(at);
 }

@@ -1,6 +1,7 @@
 #include "Twips.h"
 
 #include "FixedWindow.h"
+#include "WindowSystem.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -44,7 +45,7 @@ QPoint centredPosition(const QWidget* window, QSize outer) {
 void CenterForm(QWidget* window) {
     if (FixedWindow* fixed = FixedWindow::of(window))
         fixed->centre();
-    else
+    else if (platformCanPlaceWindows())
         window->move(centredPosition(window, window->frameGeometry().size()));
 }
 
