@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 
 namespace quorrel::ui {
@@ -129,6 +130,7 @@ void FrmDomMain::load() {
     const Twips t = Twips::of(this);
     CircleCentre = G::circleCentre(t.perPixelX);
     fixed_->frame().setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
+    fitToScreen();
     placeButtons();
     show();
     CenterForm(this);
@@ -203,10 +205,26 @@ QSize FrmDomMain::clientSize() {
     return client->size();
 }
 
+// A board too big for the screen's available area keeps its frame and menu bar and draws
+// its client area smaller, controls and fonts alike.
+void FrmDomMain::fitToScreen() {
+    const QSize client = clientSize();
+    const QSize decoration = fixed_->frame().outerSize() - client;
+    const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+    scale_ = G::Scale::toFit(client, decoration, on->availableGeometry().size());
+    if (scale_.factor() == 1.0) return;
+    fixed_->frame().setOuterSize(decoration + scale_(client));
+    setFont(arial(scale_(9.75)));
+    const Twips t = Twips::of(this);
+    CmdHidden->resize(scale_(t.toPixels(G::HiddenButtonTwips)));
+    CmdNew->resize(scale_(t.toPixels(G::ButtonTwips)));
+    CmdExit->resize(scale_(t.toPixels(G::ButtonTwips)));
+}
+
 void FrmDomMain::placeButtons() {
     const QSize inner = clientSize();
-    CmdExit->move(G::exitButton(inner, CmdExit->size()));
-    CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size()));
+    CmdExit->move(G::exitButton(inner, CmdExit->size(), scale_.metrics()));
+    CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size(), scale_.metrics()));
     const Twips t = Twips::of(this);
     CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }

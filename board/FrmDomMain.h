@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardGeometry.h"
 #include "BoardInput.h"
 #include "DominoMime.h"
 #include "Move.h"
@@ -115,6 +116,7 @@ private:
 
     // Loading (FrmDomMainBuild.cpp).
     QSize clientSize();
+    void fitToScreen();
     void placeButtons();
     void BuildPuzzle();
     void AddBar(Family family);
@@ -150,6 +152,8 @@ private:
     std::unique_ptr<ModQuorrel> game_;
     std::function<double()> random_;
     FixedWindow* fixed_ = nullptr;
+    // Below 1 where the board at its designed size would not fit the screen.
+    BoardGeometry::Scale scale_;
     // The latest drag of the pile. It is kept after the drag: a platform delivers the drop
     // of a drag before the drag returns or never, and no other drag carries its id.
     PileDrag pileDrag_;

@@ -5,6 +5,7 @@
 #include "BoardAccessible.h"
 #include "Bar.h"
 #include "BoardGeometry.h"
+#include "Fonts.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
@@ -48,7 +49,7 @@ void FrmDomMain::BuildPuzzle() {
             Square* square =
                 element(PicGrid, nextSquare, [&] { return new Square(client, input, nextSquare); });
             square->setEnabled(false);
-            square->setGeometry(G::square(row_, col_));
+            square->setGeometry(G::square(row_, col_, scale_.metrics()));
             square->hide();
             ++nextSquare;
             AddBar(Family::Horizontal); // below this square
@@ -62,7 +63,8 @@ void FrmDomMain::BuildPuzzle() {
             ++k;
             PileLabel* label =
                 element(LblDomPile, k, [&] { return new PileLabel(client, input, k); });
-            label->setGeometry(G::pileLabel(m.NumCols, a, b));
+            label->setGeometry(G::pileLabel(m.NumCols, a, b, scale_.metrics()));
+            if (scale_.factor() != 1.0) label->setFont(msSansSerif(scale_(PileLabel::Points)));
             label->setText(PileLabel::caption(a, b));
             label->setAccessibleDescription(AccessibleNames::pileHint());
             label->setEnabled(false);
@@ -79,8 +81,8 @@ void FrmDomMain::AddBar(Family family) {
     const BarRef ref{family, Int(nextBar_[std::size_t(family)]++)};
     Bar* bar = element(bars, ref.index, [&] { return new Bar(client, *this, family, ref.index); });
     bar->setEnabled(false);
-    bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_)
-                                                : G::horizontalBar(row_, col_));
+    bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_, scale_.metrics())
+                                                : G::horizontalBar(row_, col_, scale_.metrics()));
     bar->showState(game_->State(ref));
     bar->show();
 }

@@ -3,7 +3,6 @@
 #include "FrmDomMain.h"
 
 #include "Bar.h"
-#include "BoardGeometry.h"
 #include "BoardKeys.h"
 #include "DominoMime.h"
 #include "Pictures.h"
@@ -25,8 +24,9 @@ Int FrmDomMain::ownDomino(const QMimeData* data) const {
 
 void FrmDomMain::dropOnSquare(Int cell, Int domino, QPoint at) {
     Busy busy(*this);
-    repaintMove(game_->DropOnSquare(cell, domino, at.x(), at.y(), BoardGeometry::SquareSize,
-                                    BoardGeometry::SquareSize));
+    // In the square's own pixels, whatever the board's scale.
+    const QSize side = PicGrid[std::size_t(cell)]->size();
+    repaintMove(game_->DropOnSquare(cell, domino, at.x(), at.y(), side.width(), side.height()));
 }
 
 void FrmDomMain::dropOnBar(Family family, Int bar, Int domino) {

@@ -18,7 +18,7 @@ PileLabel::PileLabel(QWidget* parent, BoardInput& input, Int domino)
     box.setColor(QPalette::Disabled, QPalette::WindowText, QColor(190, 190, 190));
     setPalette(box);
     setAutoFillBackground(true);
-    setFont(msSansSerif(12));
+    setFont(msSansSerif(Points));
     setFrameShape(QFrame::Box);
     setAlignment(Qt::AlignCenter);
 }

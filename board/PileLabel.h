@@ -17,6 +17,8 @@ public:
     Int domino() const { return domino_; }
     // " a: b": blank, low pip, colon, blank, high pip.
     static QString caption(Int low, Int high);
+    // Its font size at the board's designed scale.
+    static constexpr double Points = 12;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -76,11 +76,14 @@ QImage sharedRing(QRgb colour, const BoardGeometry::RingTwips& ring, qreal ratio
 }
 } // namespace
 
+// Face and ring are drawn for the square's own size in device pixels, so a board drawn
+// smaller than designed stays as sharp as one drawn at its size.
 void Square::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (face_ >= 0) painter.drawPixmap(rect(), Face(face_, devicePixelRatio()));
+    const qreal ratio = devicePixelRatioF() * width() / BoardGeometry::SquareSize;
+    if (face_ >= 0) painter.drawPixmap(rect(), Face(face_, ratio));
     if (!ringColour_.isValid()) return;
-    painter.drawImage(rect(), sharedRing(ringColour_.rgb(), ringTwips_, devicePixelRatioF()));
+    painter.drawImage(rect(), sharedRing(ringColour_.rgb(), ringTwips_, ratio));
 }
 
 void Square::dragEnterEvent(QDragEnterEvent* event) {

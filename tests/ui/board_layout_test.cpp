@@ -74,8 +74,8 @@ private slots:
         QVERIFY(board && board->isVisible());
         QCOMPARE(board->windowTitle(), QString("Quorrel"));
         QCOMPARE(board->frameGeometry().size(), outer);
-        // Centred on each axis where the board fits the screen (the offscreen screen is 800
-        // wide); where it does not, its left edge stays at the start of the screen.
+        // Centred on the screen (the tests' offscreen screen is 1024 x 768, where every
+        // board fits at its designed size).
         const QRect screen = board->screen()->geometry();
         QCOMPARE(screen, board->screen()->availableGeometry());
         const QPoint at = board->frameGeometry().topLeft();

@@ -115,16 +115,25 @@ private slots:
         VERIFY_CENTRED(Forms::menu(), StartWindow);
     }
 
-    // 8:8 and 9:9 are wider than an 800 x 600 screen: their left edge stays on it, and
-    // they are centred from top to bottom, where they fit.
-    void tooWideABoardStaysOnTheScreen() {
+    // 8:8 and 9:9 are wider than an 800 x 600 screen: they are drawn smaller, just as
+    // wide as the screen with their real frame, and centred like every board.
+    void tooWideABoardIsDrawnToFit() {
         for (int n : {8, 9}) {
             Forms::showMenu();
             createPuzzle(n);
-            VERIFY_CENTRED(Forms::board(), boardOuter(n));
-            winAndAnswer(Forms::board(),
-                         [](FrmWinDom* win) { QTest::mouseClick(win->CmdSame, Qt::LeftButton); });
-            VERIFY_CENTRED(Forms::board(), boardOuter(n));
+            for (int game = 0; game < 2; ++game) {
+                FrmDomMain* board = Forms::board();
+                QVERIFY(settled(board));
+                const QSize outer = board->frameGeometry().size();
+                QVERIFY2(outer.width() <= Screen.width() && outer.width() >= Screen.width() - 2,
+                         qPrintable(QString::number(outer.width())));
+                QVERIFY(outer.height() < boardOuter(n).height());
+                VERIFY_CENTRED(board, outer);
+                if (game == 0)
+                    winAndAnswer(board, [](FrmWinDom* win) {
+                        QTest::mouseClick(win->CmdSame, Qt::LeftButton);
+                    });
+            }
             boardkit::reset();
         }
     }
