@@ -97,7 +97,8 @@ QString notPlaced(const ModQuorrel& m, BarRef ref) {
     if (state == BarJoint) return dominoText(m, domino) + " lies here already";
     if (IsLocked(state)) return "not placed: a domino lies alongside";
     if (state == BarWall) return dominoText(m, domino) + " not placed: wall";
-    if (m.InPile[domino] != True) return dominoText(m, domino) + " not placed: it is on the board";
+    if (m.InPile[domino] != FlagTrue)
+        return dominoText(m, domino) + " not placed: it is on the board";
     return dominoText(m, domino) + " not placed";
 }
 

@@ -226,7 +226,7 @@ void BoardKeys::enterBar(BarRef ref) {
 
 void BoardKeys::locate(Int domino) {
     const ModQuorrel& m = board_.game();
-    if (m.InPile[domino] != True) {
+    if (m.InPile[domino] != FlagTrue) {
         announce(N::onTheBoard(m, domino));
         return;
     }
@@ -269,7 +269,7 @@ void BoardKeys::focusObject(QObject* object) {
 void BoardKeys::moveMade(const MoveResult& move) {
     // A domino placed by the mouse may be the one the cursor is on in the pile: it moves
     // on to the nearest one left, or back to the board when none is.
-    if (cursor_.inPile() && board_.game().InPile[cursor_.domino()] != True) {
+    if (cursor_.inPile() && board_.game().InPile[cursor_.domino()] != FlagTrue) {
         if (!cursor_.enterPile()) cursor_.leavePile();
         follow();
     }

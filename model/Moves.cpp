@@ -15,9 +15,9 @@ void ModQuorrel::ResetPlay() {
     for (Int h = 0; h < NumHBars(); ++h)
         HBarState[h] = IsBorder(H(h)) ? BarBorder : BarOpen;
     for (Int d = 1; d <= NumDominoes; ++d)
-        InPile[d] = True;
+        InPile[d] = FlagTrue;
     for (Int c = 0; c < NumCells(); ++c)
-        CellCovered[c] = False;
+        CellCovered[c] = FlagFalse;
     DominoesLeft = Int((HighDouble + 2) * (HighDouble + 1) / 2);
 }
 
@@ -69,21 +69,21 @@ std::array<BarRef, 6> ModQuorrel::SidesDown(Int r, Int c) const {
 
 MoveResult ModQuorrel::Lay(BarRef joint, Int domino, std::array<Int, 2> cells,
                            const std::array<BarRef, 6>& sides) {
-    InPile[domino] = False;
+    InPile[domino] = FlagFalse;
     --DominoesLeft;
-    CellCovered[cells[0]] = CellCovered[cells[1]] = True;
+    CellCovered[cells[0]] = CellCovered[cells[1]] = FlagTrue;
     for (const BarRef& side : sides)
         State(side) = Int(State(side) + BarLockStep);
     State(joint) = BarJoint;
-    return {MoveKind::Placed, domino, joint, cells, sides, DominoesLeft == 0};
+    return {MoveKind::Placed, domino, joint, cells, sides, Won()};
 }
 
 MoveResult ModQuorrel::Lift(BarRef joint, std::array<Int, 2> cells,
                             const std::array<BarRef, 6>& sides) {
     const Int domino = BarDomino(joint);
-    InPile[domino] = True;
+    InPile[domino] = FlagTrue;
     ++DominoesLeft;
-    CellCovered[cells[0]] = CellCovered[cells[1]] = False;
+    CellCovered[cells[0]] = CellCovered[cells[1]] = FlagFalse;
     for (const BarRef& side : sides)
         State(side) = Int(State(side) - BarLockStep);
     State(joint) = BarOpen;
@@ -91,7 +91,8 @@ MoveResult ModQuorrel::Lift(BarRef joint, std::array<Int, 2> cells,
 }
 
 MoveResult ModQuorrel::PlaceAcross(Int vbar, Int domino) {
-    if (!ValidDomino(domino) || InPile[domino] != True || !BarFits(Family::Vertical, vbar, domino))
+    if (!ValidDomino(domino) || InPile[domino] != FlagTrue ||
+        !BarFits(Family::Vertical, vbar, domino))
         return {};
     const Int r = VBarRow(vbar);
     const Int c = VBarCol(vbar);
@@ -99,7 +100,7 @@ MoveResult ModQuorrel::PlaceAcross(Int vbar, Int domino) {
 }
 
 MoveResult ModQuorrel::PlaceDown(Int hbar, Int domino) {
-    if (!ValidDomino(domino) || InPile[domino] != True ||
+    if (!ValidDomino(domino) || InPile[domino] != FlagTrue ||
         !BarFits(Family::Horizontal, hbar, domino))
         return {};
     const Int r = HBarRow(hbar);
@@ -140,8 +141,7 @@ MoveResult ModQuorrel::DropOnBar(Family family, Int bar, Int domino) {
 }
 
 MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, int sy) {
-    if (!ValidCell(cell) || CellCovered[cell] != False)
-        return {};
+    if (!ValidCell(cell) || CellCovered[cell] != FlagFalse) return {};
     const Int row = CellRow(cell);
     const Int col = CellCol(cell);
     enum Side { Left, Top, Bottom, Right };
@@ -168,7 +168,7 @@ MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, 
 }
 
 Ring ModQuorrel::RingFor(Int cell, Int domino) const {
-    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell] != False)
+    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell] != FlagFalse)
         return Ring::None;
     const Int v = CellValue(cell);
     if (v == PipsOf[domino][0])

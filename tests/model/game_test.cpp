@@ -24,8 +24,8 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
             joints += s == BarJoint ? 1 : 0;
             locked += IsLocked(s) ? 1 : 0;
         }
-        const bool isCovered = m.CellCovered[cell] == True;
-        if (m.CellCovered[cell] != True && m.CellCovered[cell] != False)
+        const bool isCovered = m.CellCovered[cell] == FlagTrue;
+        if (m.CellCovered[cell] != FlagTrue && m.CellCovered[cell] != FlagFalse)
             return testing::AssertionFailure()
                    << "square " << cell << " flag " << m.CellCovered[cell];
         if (isCovered != (joints == 1) || joints > 1)
@@ -55,8 +55,8 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
                 a = r > 0 ? m.CellIndex(r, c) : Int(-1);
                 b = r < m.NumRows ? m.CellIndex(Int(r + 1), c) : Int(-1);
             }
-            const int beside = (a >= 0 && m.CellCovered[a] == True ? 1 : 0) +
-                               (b >= 0 && m.CellCovered[b] == True ? 1 : 0);
+            const int beside = (a >= 0 && m.CellCovered[a] == FlagTrue ? 1 : 0) +
+                               (b >= 0 && m.CellCovered[b] == FlagTrue ? 1 : 0);
             const bool border = m.IsBorder(bar);
             // Codes a bar can reach: interior 0, 1, 2, 4, 5, 8, 9; border 4, 8.
             const unsigned allowed = border ? 0b1'0001'0000u : 0b11'0011'0111u;
@@ -67,7 +67,7 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
                 if (beside != 2)
                     return testing::AssertionFailure() << "joint " << i << " over free squares";
                 const Int d = m.BarDomino(bar);
-                if (!m.ValidDomino(d) || m.InPile[d] != False || !onBoard.insert(d).second)
+                if (!m.ValidDomino(d) || m.InPile[d] != FlagFalse || !onBoard.insert(d).second)
                     return testing::AssertionFailure() << "joint " << i << " holds " << d;
             } else if (s / BarLockStep - (border ? 1 : 0) != beside) {
                 return testing::AssertionFailure() << "bar " << i << " reads " << s << " beside "
@@ -78,9 +78,9 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
 
     int inPile = 0;
     for (Int d = 1; d <= m.NumDominoes; ++d) {
-        if (m.InPile[d] != True && m.InPile[d] != False)
+        if (m.InPile[d] != FlagTrue && m.InPile[d] != FlagFalse)
             return testing::AssertionFailure() << "domino " << d << " flag " << m.InPile[d];
-        inPile += m.InPile[d] == True ? 1 : 0;
+        inPile += m.InPile[d] == FlagTrue ? 1 : 0;
     }
     if (m.DominoesLeft != inPile || covered != 2 * (m.NumDominoes - m.DominoesLeft) ||
         joints != m.NumDominoes - m.DominoesLeft)
@@ -161,7 +161,7 @@ TEST(Game, RandomPlayKeepsTheBoardConsistent) {
                     ASSERT_EQ(m.State(result.bar),
                               result.kind == MoveKind::Placed ? BarJoint : BarOpen);
                     ASSERT_EQ(m.InPile[result.domino],
-                              result.kind == MoveKind::Placed ? False : True);
+                              result.kind == MoveKind::Placed ? FlagFalse : FlagTrue);
                     ASSERT_EQ(m.BarDomino(result.bar), result.domino);
                 }
             }

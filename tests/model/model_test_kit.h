@@ -82,7 +82,7 @@ struct Solver {
         if (--budget < 0)
             return false;
         Int cell = 0;
-        while (m.CellCovered[cell] != False)
+        while (m.CellCovered[cell] != FlagFalse)
             ++cell;
         const Int r = m.CellRow(cell);
         const Int c = m.CellCol(cell);

@@ -42,9 +42,9 @@ TEST(Moves, NewGameStartsOpenWithTheWholeSetInThePile) {
             for (Int i = 0; i < m.NumBars(f); ++i)
                 ASSERT_EQ(m.State({f, i}), m.IsBorder({f, i}) ? BarBorder : BarOpen) << i;
         for (Int d = 1; d <= m.NumDominoes; ++d)
-            ASSERT_EQ(m.InPile[d], True) << d;
+            ASSERT_EQ(m.InPile[d], FlagTrue) << d;
         for (Int c = 0; c < m.NumCells(); ++c)
-            ASSERT_EQ(m.CellCovered[c], False) << c;
+            ASSERT_EQ(m.CellCovered[c], FlagFalse) << c;
         EXPECT_EQ(m.DominoesLeft, m.NumDominoes);
         EXPECT_FALSE(m.Won());
 
@@ -112,10 +112,10 @@ TEST(Moves, PlacementReportsWhatItTouched) {
         EXPECT_EQ(placed.cells, c.cells);
         EXPECT_EQ(placed.sides, c.sides);
         EXPECT_FALSE(placed.won);
-        EXPECT_EQ(m.InPile[c.domino], False);
+        EXPECT_EQ(m.InPile[c.domino], FlagFalse);
         EXPECT_EQ(m.DominoesLeft, before.DominoesLeft - 1);
-        EXPECT_EQ(m.CellCovered[c.cells[0]], True);
-        EXPECT_EQ(m.CellCovered[c.cells[1]], True);
+        EXPECT_EQ(m.CellCovered[c.cells[0]], FlagTrue);
+        EXPECT_EQ(m.CellCovered[c.cells[1]], FlagTrue);
 
         const MoveResult back = c.joint.family == Family::Vertical ? m.TakeBackAcross(c.joint.index)
                                                                    : m.TakeBackDown(c.joint.index);

@@ -173,7 +173,7 @@ Fit findFit(const std::vector<Side>& sides, bool firstColumn) {
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         if (m.CellCovered[cell] || (firstColumn && m.CellCol(cell) != 1)) continue;
         for (Int domino = 1; domino <= m.NumDominoes; ++domino) {
-            if (m.InPile[domino] != True) continue;
+            if (m.InPile[domino] != FlagTrue) continue;
             bool match = true;
             for (Side side : {Left, Top, Bottom, Right}) {
                 const BarRef ref = sideOf(cell, side);

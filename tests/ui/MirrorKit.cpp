@@ -75,28 +75,28 @@ QString modelFault() {
     int covered = 0;
     for (Int c = 0; c < m.NumCells(); ++c) {
         const Flag flag = m.CellCovered[c];
-        if (flag != True && flag != False)
+        if (flag != FlagTrue && flag != FlagFalse)
             return QString("square %1 covered flag %2").arg(c).arg(flag);
         if (jointsAt[std::size_t(c)] > 1) return QString("square %1 has two joints").arg(c);
-        if ((flag == True) != (jointsAt[std::size_t(c)] == 1))
+        if ((flag == FlagTrue) != (jointsAt[std::size_t(c)] == 1))
             return QString("square %1 covered %2 but %3 joints around it")
                 .arg(c)
-                .arg(flag == True)
+                .arg(flag == FlagTrue)
                 .arg(jointsAt[std::size_t(c)]);
-        covered += flag == True;
+        covered += flag == FlagTrue;
     }
 
     int inPile = 0;
     for (Int d = 1; d <= m.NumDominoes; ++d) {
         const Flag flag = m.InPile[d];
-        if (flag != True && flag != False)
+        if (flag != FlagTrue && flag != FlagFalse)
             return QString("domino %1 pile flag %2").arg(d).arg(flag);
-        if (jointsOf[std::size_t(d)] != (flag == True ? 0 : 1))
+        if (jointsOf[std::size_t(d)] != (flag == FlagTrue ? 0 : 1))
             return QString("domino %1 in the pile %2 but on %3 joints")
                 .arg(d)
-                .arg(flag == True)
+                .arg(flag == FlagTrue)
                 .arg(jointsOf[std::size_t(d)]);
-        inPile += flag == True;
+        inPile += flag == FlagTrue;
     }
     if (m.DominoesLeft != inPile)
         return QString("DominoesLeft %1 but %2 in the pile").arg(m.DominoesLeft).arg(inPile);
@@ -133,7 +133,7 @@ QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings) {
 
     for (Int c = 0; c < m.NumCells(); ++c) {
         ui::Square* s = board->square(c);
-        const bool free = m.CellCovered[c] == False;
+        const bool free = m.CellCovered[c] == FlagFalse;
         const Int v = m.CellValue(c);
         const BarRef joint = jointOf(m, c);
         const int face = free                               ? ui::digitFace(v)
@@ -185,11 +185,11 @@ QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings) {
 
     for (Int d = 1; d <= m.NumDominoes; ++d) {
         ui::PileLabel* label = board->pileLabel(d);
-        if (label->isHidden() != (m.InPile[d] != True))
+        if (label->isHidden() != (m.InPile[d] != FlagTrue))
             return QString("pile domino %1 hidden %2, in the pile %3")
                 .arg(d)
                 .arg(label->isHidden())
-                .arg(m.InPile[d] == True);
+                .arg(m.InPile[d] == FlagTrue);
         if (!label->isEnabled()) return QString("pile domino %1 is disabled").arg(d);
         if (label->text() != ui::PileLabel::caption(m.PipsOf[d][0], m.PipsOf[d][1]))
             return QString("pile domino %1 reads \"%2\"").arg(d).arg(label->text());

@@ -350,7 +350,7 @@ void Monkey::dropAtRandom(FrmDomMain* board) {
     const ModQuorrel& m = boardkit::game();
     std::vector<Int> pile;
     for (Int d = 1; d <= m.NumDominoes; ++d)
-        if (m.InPile[d] == True) pile.push_back(d);
+        if (m.InPile[d] == FlagTrue) pile.push_back(d);
     Int domino =
         pile.empty() ? Int(1 + below(m.NumDominoes)) : pile[std::size_t(below(int(pile.size())))];
     QWidget* target = nullptr;
@@ -398,7 +398,7 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
         } else if (k == 1 && m.DominoesLeft > 0) {
             std::vector<PileLabel*> shown;
             for (Int d = 1; d <= m.NumDominoes; ++d)
-                if (m.InPile[d] == True) shown.push_back(board->pileLabel(d));
+                if (m.InPile[d] == FlagTrue) shown.push_back(board->pileLabel(d));
             const auto anyShown = [&] { return shown[std::size_t(below(int(shown.size())))]; };
             PileLabel* earlier = anyShown();
             data = boardkit::dragData(earlier);
@@ -778,7 +778,7 @@ void Monkey::cursorKey(FrmDomMain* board) {
         const int b = below(10);
         expected_->action = QString("digits %1 %2").arg(a).arg(b);
         note(expected_->action);
-        if (a <= m.HighDouble && b <= m.HighDouble && m.InPile[m.DominoOf[a][b]] == True) {
+        if (a <= m.HighDouble && b <= m.HighDouble && m.InPile[m.DominoOf[a][b]] == FlagTrue) {
             expected_->ringsTimer = true;
             located_ = m.DominoOf[a][b];
             freshRings_ = true;
@@ -806,7 +806,7 @@ void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
         return;
     }
     if (auto* label = dynamic_cast<PileLabel*>(at)) {
-        if (m.InPile[label->domino()] != True) {
+        if (m.InPile[label->domino()] != FlagTrue) {
             fault_ = "the cursor is on domino " + label->text() + ", which is on the board";
             return;
         }
@@ -820,7 +820,7 @@ void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
         } else if (!m.IsBorder(ref)) {
             const auto [a, b] = cellsOf(m, ref);
             const Int domino = m.DominoOf[m.CellValue(a)][m.CellValue(b)];
-            if (fits(m, ref, domino) && m.InPile[domino] == True) {
+            if (fits(m, ref, domino) && m.InPile[domino] == FlagTrue) {
                 e.play = Expectation::Play::Placed;
                 e.bar = ref;
                 e.domino = domino;
@@ -1010,8 +1010,8 @@ QString Monkey::verify() {
         want.State(e.bar) = BarJoint;
         sidesChange(4);
         for (Int cell : cellsOf(want, e.bar))
-            want.CellCovered[cell] = True;
-        want.InPile[e.domino] = False;
+            want.CellCovered[cell] = FlagTrue;
+        want.InPile[e.domino] = FlagFalse;
         --want.DominoesLeft;
         ++placements_;
         break;
@@ -1019,8 +1019,8 @@ QString Monkey::verify() {
         want.State(e.bar) = BarOpen;
         sidesChange(-4);
         for (Int cell : cellsOf(want, e.bar))
-            want.CellCovered[cell] = False;
-        want.InPile[e.domino] = True;
+            want.CellCovered[cell] = FlagFalse;
+        want.InPile[e.domino] = FlagTrue;
         ++want.DominoesLeft;
         ++takeBacks_;
         break;

@@ -159,7 +159,7 @@ private slots:
 
         // Rings for a domino that shares both numbers with the placed one.
         Int other = 1;
-        while (other == domino || m.InPile[other] != True ||
+        while (other == domino || m.InPile[other] != FlagTrue ||
                (m.PipsOf[other][0] != m.CellValue(left) && m.PipsOf[other][1] != m.CellValue(left)))
             ++other;
         rightClick(board->pileLabel(other));

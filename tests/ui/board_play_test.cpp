@@ -29,7 +29,7 @@ BarRef openBar(Family family) {
     const ModQuorrel& m = game();
     for (Int i = 0; i < m.NumBars(family); ++i) {
         const BarRef ref{family, i};
-        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)] == True)
+        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)] == FlagTrue)
             return ref;
     }
     return {};
@@ -136,7 +136,7 @@ private slots:
         const BarRef open = openBar(Family::Horizontal);
         const Int fitting = m.BarDomino(open);
         Int other = 1;
-        while (other == fitting || m.InPile[other] != True)
+        while (other == fitting || m.InPile[other] != FlagTrue)
             ++other;
         QWidget* onto = nullptr;
         Int domino = fitting;
@@ -324,7 +324,7 @@ private slots:
                            b->mapTo(board, b->rect().center()));
         QCOMPARE(int(m.State(ref)), after);
         QCOMPARE(b->color(), after == BarWall ? Black : Silver);
-        QCOMPARE(m.InPile[domino], True);
+        QCOMPARE(m.InPile[domino], FlagTrue);
         QVERIFY(board->pileLabel(domino)->isVisible());
     }
 
