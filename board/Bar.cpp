@@ -3,8 +3,6 @@
 #include "BoardInput.h"
 #include "Pictures.h"
 
-#include <QDropEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,9 +22,7 @@ Look lookOf(Int state) {
 } // namespace
 
 Bar::Bar(QWidget* parent, BoardInput& input, Family family, Int index)
-    : QWidget(parent), input_(input), family_(family), index_(index) {
-    setAcceptDrops(true);
-}
+    : DropTarget(parent, input), family_(family), index_(index) {}
 
 void Bar::showState(Int state) {
     const Look look = lookOf(state);
@@ -55,7 +51,7 @@ void Bar::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = pressed_ && event->button() == Qt::LeftButton &&
                        rect().contains(event->position().toPoint());
     pressed_ = false;
-    if (click) input_.clickBar(family_, index_);
+    if (click) input().clickBar(family_, index_);
 }
 
 // The second press of a double-click is not a click of its own: the player meant one
@@ -64,19 +60,9 @@ void Bar::mouseDoubleClickEvent(QMouseEvent*) {
     pressed_ = false;
 }
 
-void Bar::dragEnterEvent(QDragEnterEvent* event) {
-    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
-}
-
-void Bar::dragMoveEvent(QDragMoveEvent* event) {
-    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
-}
-
-void Bar::dropEvent(QDropEvent* event) {
-    const Int domino = input_.ownDomino(event->mimeData());
-    if (!domino) return;
-    event->acceptProposedAction();
-    input_.dropOnBar(family_, index_, domino);
+// Across exactly this bar, wherever on it the domino lands.
+void Bar::dominoDropped(Int domino, QPointF) {
+    input().dropOnBar(family_, index_, domino);
 }
 
 } // namespace quorrel::ui

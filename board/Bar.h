@@ -1,17 +1,14 @@
 #pragma once
 
+#include "DropTarget.h"
 #include "Types.h"
 
-#include <QWidget>
-
 namespace quorrel::ui {
-
-class BoardInput;
 
 // One bar between two squares (an element of ImgVBar or ImgHBar): shows one of the bar
 // colours stretched over its rect. A left click is its Click; it takes dropped dominoes
 // while enabled.
-class Bar : public QWidget {
+class Bar : public DropTarget {
 public:
     Bar(QWidget* parent, BoardInput& input, Family family, Int index);
 
@@ -29,12 +26,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void dominoDropped(Int domino, QPointF at) override;
 
 private:
-    BoardInput& input_;
     Family family_;
     Int index_;
     int color_ = -1;

@@ -61,8 +61,6 @@ public:
     enum class Entry { What, How, Hints, About };
     QAction* menuEntry(Entry entry) const;
     QAction* tipEntry(int tip) const; // 1 .. 9
-    QMenu* helpMenu() const { return MnuHelp; }
-    QMenu* tipsMenu() const { return MnuTips; }
 
     // The client area below the menu bar; every control below is laid out on it in pixels.
     QWidget* client = nullptr;

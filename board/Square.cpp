@@ -3,8 +3,6 @@
 #include "BoardInput.h"
 #include "Pictures.h"
 
-#include <QDropEvent>
-#include <QMimeData>
 #include <QPainter>
 
 #include <cmath>
@@ -12,13 +10,11 @@
 
 namespace quorrel::ui {
 
+// Squares and bars are deliberately not marked opaque: with hundreds of opaque siblings
+// every repaint clips by a region of hundreds of rectangles, which costs far more time and
+// memory than painting the plain background under them.
 Square::Square(QWidget* parent, BoardInput& input, Int index)
-    : QWidget(parent), input_(input), index_(index) {
-    // Squares and bars are deliberately not marked opaque: with hundreds of opaque
-    // siblings every repaint clips by a region of hundreds of rectangles, which costs far
-    // more time and memory than painting the plain background under them.
-    setAcceptDrops(true);
-}
+    : DropTarget(parent, input), index_(index) {}
 
 void Square::setFace(int face) {
     if (face == face_ && !ringColour_.isValid()) return;
@@ -86,20 +82,9 @@ void Square::paintEvent(QPaintEvent*) {
     painter.drawImage(rect(), sharedRing(ringColour_.rgb(), ringTwips_, ratio));
 }
 
-void Square::dragEnterEvent(QDragEnterEvent* event) {
-    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
-}
-
-void Square::dragMoveEvent(QDragMoveEvent* event) {
-    if (input_.ownDomino(event->mimeData())) event->acceptProposedAction();
-}
-
-void Square::dropEvent(QDropEvent* event) {
-    const Int domino = input_.ownDomino(event->mimeData());
-    if (!domino) return;
-    event->acceptProposedAction();
-    const QPointF at = event->position();
-    input_.dropOnSquare(index_, domino, QPoint(int(std::floor(at.x())), int(std::floor(at.y()))));
+// The model measures the drop point in whole pixels of the square.
+void Square::dominoDropped(Int domino, QPointF at) {
+    input().dropOnSquare(index_, domino, QPoint(int(std::floor(at.x())), int(std::floor(at.y()))));
 }
 
 } // namespace quorrel::ui

@@ -1,18 +1,16 @@
 #pragma once
 
 #include "BoardGeometry.h"
+#include "DropTarget.h"
 #include "Types.h"
 
 #include <QColor>
-#include <QWidget>
 
 namespace quorrel::ui {
 
-class BoardInput;
-
 // One square of the board (an element of PicGrid): shows a face picture and, over it,
 // at most one locate ring. Takes dropped dominoes while enabled.
-class Square : public QWidget {
+class Square : public DropTarget {
 public:
     Square(QWidget* parent, BoardInput& input, Int index);
     Int index() const { return index_; }
@@ -27,12 +25,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
+    void dominoDropped(Int domino, QPointF at) override;
 
 private:
-    BoardInput& input_;
     Int index_;
     int face_ = -1;
     QColor ringColour_;

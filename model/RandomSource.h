@@ -11,16 +11,12 @@ namespace quorrel {
 // numbers the larger part of a puzzle's cost. Same seeds, same sequence.
 class ClockRandom {
 public:
-    explicit ClockRandom(std::uint64_t seed = ClockSeed()) { Seed(seed); }
-
-    void Seed(std::uint64_t seed) {
+    explicit ClockRandom(std::uint64_t seed = ClockSeed()) {
         state_[0] = seed;
         for (int i = 1; i < N; ++i)
             state_[i] =
                 6364136223846793005ull * (state_[i - 1] ^ (state_[i - 1] >> 62)) + std::uint64_t(i);
-        next_ = N;
     }
-    void SeedFromClock() { Seed(ClockSeed()); }
 
     double operator()() { return double(Next() >> 11) * 0x1.0p-53; }
 

@@ -93,28 +93,25 @@ void showBoard(Int highDouble) {
     form->load();
 }
 
+namespace {
+// The window leaves the registry before it unloads, so nothing it runs meanwhile finds it.
+template <class Form> void unload(QPointer<Form>& registered) {
+    if (Form* form = registered) {
+        registered = nullptr;
+        form->unload();
+        endIfNoWindowLeft();
+    }
+}
+} // namespace
+
 void unloadMenu() {
-    if (FrmMenu* form = theMenu) {
-        theMenu = nullptr;
-        form->unload();
-        endIfNoWindowLeft();
-    }
+    unload(theMenu);
 }
-
 void unloadBoard() {
-    if (FrmDomMain* form = theBoard) {
-        theBoard = nullptr;
-        form->unload();
-        endIfNoWindowLeft();
-    }
+    unload(theBoard);
 }
-
 void unloadWin() {
-    if (FrmWinDom* form = theWin) {
-        theWin = nullptr;
-        form->unload();
-        endIfNoWindowLeft();
-    }
+    unload(theWin);
 }
 
 void setRandomSource(std::function<double()> random) {

@@ -238,12 +238,10 @@ TEST(Generator, EveryBoardHoldsTheWholeSetOnce) {
 TEST(Generator, MostNineNinePuzzlesNeedMoreThanOneAttempt) {
     ModQuorrel m;
     SetUpSizes(m, 9);
-    ClockRandom random;
     int restarted = 0;
     const int puzzles = 2000;
     for (int seed = 0; seed < puzzles; ++seed) {
-        random.Seed(std::uint64_t(seed));
-        restarted += m.Generate(random, NoVisit{}) > 1 ? 1 : 0;
+        restarted += m.Generate(ClockRandom(std::uint64_t(seed)), NoVisit{}) > 1 ? 1 : 0;
     }
     // About 56 %; the bounds sit five standard deviations away.
     EXPECT_GT(restarted, puzzles * 50 / 100);

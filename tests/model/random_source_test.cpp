@@ -19,10 +19,5 @@ TEST(RandomSource, SameSequenceAsTheStandardEngine) {
             const double want = double(reference() >> 11) * 0x1.0p-53;
             ASSERT_EQ(random(), want) << "number " << i;
         }
-        // Seeding again starts the sequence over, wherever the source stood.
-        random.Seed(seed);
-        reference.seed(seed);
-        for (int i = 0; i < 700; ++i)
-            ASSERT_EQ(random(), double(reference() >> 11) * 0x1.0p-53) << "after reseeding, " << i;
     }
 }

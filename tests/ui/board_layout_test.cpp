@@ -251,7 +251,8 @@ private slots:
         const QList<QAction*> top = board->menuBar()->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QString("&Help"));
-        QCOMPARE(top[0]->menu(), board->helpMenu());
+        QVERIFY(top[0]->menu());
+        QCOMPARE(top[0]->menu()->objectName(), QString("MnuHelp"));
         QCOMPARE(top[1], board->menuEntry(FrmDomMain::Entry::Hints));
         QCOMPARE(top[1]->text(), QString("Hints"));
         QVERIFY(!top[1]->menu());
@@ -259,12 +260,13 @@ private slots:
         QCOMPARE(top[2]->text(), QString("&About"));
         QVERIFY(!top[2]->menu());
 
-        const QList<QAction*> help = board->helpMenu()->actions();
+        const QList<QAction*> help = top[0]->menu()->actions();
         QCOMPARE(help.size(), 3);
         QCOMPARE(help[0]->text(), QString("&What's Going On !?"));
         QCOMPARE(help[1]->text(), QString("How do I &play ?"));
         QCOMPARE(help[2]->text(), QString("&Tips for solving"));
-        QCOMPARE(help[2]->menu(), board->tipsMenu());
+        QVERIFY(help[2]->menu());
+        QCOMPARE(help[2]->menu()->objectName(), QString("MnuTips"));
         const QStringList tips = {"&1 Look for one-of-a-kinds",
                                   "&2 Build Walls",
                                   "&3 One, surrounded by one kind",
@@ -275,7 +277,7 @@ private slots:
                                   "&8 Think ahead",
                                   "&9 Recheck the board"};
         QStringList shown;
-        for (QAction* a : board->tipsMenu()->actions())
+        for (QAction* a : help[2]->menu()->actions())
             shown << a->text();
         QCOMPARE(shown, tips);
         QCOMPARE(board->tipEntry(7)->objectName(), QString("Tip7"));
