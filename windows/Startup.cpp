@@ -3,6 +3,7 @@
 #include "LazyMenuBarIcons.h"
 #include "Pictures.h"
 #include "QuorrelVersion.h"
+#include "SteadyMenuArrows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -53,7 +54,7 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(QUORREL_APP_ID);
     // Windows are unloaded by the game's own flow, which also decides when it ends.
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(new LazyMenuBarIcons);
+    QApplication::setStyle(new SteadyMenuArrows(new LazyMenuBarIcons));
     setIconAfterFirstPaint();
 }
 

@@ -1,6 +1,7 @@
 #include "FixedWindow.h"
 
 #include "FocusMarks.h"
+#include "FocusWindowLinks.h"
 #include "OuterFrame.h"
 #include "Twips.h"
 
@@ -23,6 +24,7 @@ FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize ou
     frame_->replace = [this] { place(); };
     window_->installEventFilter(this);
     installFocusMarks();
+    installFocusWindowLinks();
 }
 
 FixedWindow* FixedWindow::of(const QWidget* window) {

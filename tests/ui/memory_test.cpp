@@ -20,11 +20,15 @@
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "FrmWinDom.h"
+#include "SteadyMenuArrows.h"
 
 #include "ModQuorrel.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -46,6 +50,9 @@ constexpr int FewestRepeatsToCompare = 100;
 // block of 100 bytes. What stays below it over hundreds of steps is a cache settling,
 // not a leak.
 constexpr qint64 AllowedBytesPerStep = 36;
+// The offscreen platform keeps a record of every native window it has made, and each
+// opening of a menu and its submenu makes two.
+constexpr qint64 AllowedBytesPerMenuOpening = AllowedBytesPerStep + 150;
 
 int repeatsFromEnvironment() {
     bool ok = false;
@@ -97,10 +104,27 @@ QAction* boardEntry(FrmDomMain::Entry entry) {
     return Forms::board()->menuEntry(entry);
 }
 
+// Help, Tips for solving and the tip, each clicked on the board's menu. The pointer
+// highlights each entry on its way, as a player's does.
+void openTipFromMenu(int tip) {
+    FrmDomMain* board = Forms::board();
+    const auto click = [](QWidget* menu, QRect entry) {
+        QTest::mouseMove(menu, entry.center());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
+    };
+    QMenuBar* bar = board->menuBar();
+    click(bar, bar->actionGeometry(board->MnuHelp->menuAction()));
+    QVERIFY(board->MnuHelp->isVisible());
+    click(board->MnuHelp, board->MnuHelp->actionGeometry(board->MnuTips->menuAction()));
+    QVERIFY(board->MnuTips->isVisible());
+    click(board->MnuTips, board->MnuTips->actionGeometry(board->Tips[tip - 1]));
+}
+
 struct Round {
     QByteArray name;
     bool fromMenu; // starts at the start window rather than on a board
     std::function<void()> step;
+    qint64 allowedPerStep = AllowedBytesPerStep;
 };
 
 const std::vector<Round>& rounds() {
@@ -155,6 +179,10 @@ const std::vector<Round>& rounds() {
                              openAndClose([tip] { Forms::board()->tipEntry(tip)->trigger(); },
                                           "CmdClose");
                          }});
+        for (int tip : {1, 7})
+            r.push_back({"Tip " + QByteArray::number(tip) + " from the menu", false,
+                         [tip] { openAndClose([tip] { openTipFromMenu(tip); }, "CmdClose"); },
+                         AllowedBytesPerMenuOpening});
         return r;
     }();
     return all;
@@ -165,7 +193,26 @@ class MemoryTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The menus drawn as the game's own style draws them.
+    void initTestCase() { QApplication::setStyle(new SteadyMenuArrows); }
     void cleanup() { boardkit::reset(); }
+
+    // A closed menu is no longer linked to the application's focus tracking; a link left
+    // behind at every opening is a few bytes, too few for the heap count to tell from the
+    // offscreen platform's own records.
+    void closedMenusKeepNoFocusLink() {
+        boardkit::openBoard(3, boardkit::seededRandom(1));
+        testkit::settle();
+        FrmDomMain* board = Forms::board();
+        for (int i = 0; i < 3; ++i)
+            openAndClose([] { openTipFromMenu(1); }, "CmdClose");
+        for (QMenu* menu : {board->MnuHelp, board->MnuTips}) {
+            QVERIFY(menu->windowHandle());
+            QVERIFY2(!QObject::disconnect(menu->windowHandle(), &QWindow::focusObjectChanged, qApp,
+                                          nullptr),
+                     qPrintable(menu->objectName()));
+        }
+    }
 
     void repeatingLeavesTheHeapAsItWas_data() {
         QTest::addColumn<int>("round");
@@ -203,7 +250,7 @@ private slots:
               r.name.constData(), warmUps + repeats, double(clock.elapsed()) / 1000,
               qlonglong(growth), repeats);
         if (!compare) return;
-        QVERIFY2(growth <= AllowedBytesPerStep * repeats,
+        QVERIFY2(growth <= r.allowedPerStep * repeats,
                  qPrintable(QString("%1 bytes in use more after %2 times (%3 per time)")
                                 .arg(growth)
                                 .arg(repeats)
