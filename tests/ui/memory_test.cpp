@@ -113,11 +113,13 @@ void openTipFromMenu(int tip) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
     };
     QMenuBar* bar = board->menuBar();
-    click(bar, bar->actionGeometry(board->MnuHelp->menuAction()));
-    QVERIFY(board->MnuHelp->isVisible());
-    click(board->MnuHelp, board->MnuHelp->actionGeometry(board->MnuTips->menuAction()));
-    QVERIFY(board->MnuTips->isVisible());
-    click(board->MnuTips, board->MnuTips->actionGeometry(board->Tips[tip - 1]));
+    QMenu* help = board->helpMenu();
+    QMenu* tips = board->tipsMenu();
+    click(bar, bar->actionGeometry(help->menuAction()));
+    QVERIFY(help->isVisible());
+    click(help, help->actionGeometry(tips->menuAction()));
+    QVERIFY(tips->isVisible());
+    click(tips, tips->actionGeometry(board->tipEntry(tip)));
 }
 
 struct Round {
@@ -206,7 +208,7 @@ private slots:
         FrmDomMain* board = Forms::board();
         for (int i = 0; i < 3; ++i)
             openAndClose([] { openTipFromMenu(1); }, "CmdClose");
-        for (QMenu* menu : {board->MnuHelp, board->MnuTips}) {
+        for (QMenu* menu : {board->helpMenu(), board->tipsMenu()}) {
             QVERIFY(menu->windowHandle());
             QVERIFY2(!QObject::disconnect(menu->windowHandle(), &QWindow::focusObjectChanged, qApp,
                                           nullptr),
