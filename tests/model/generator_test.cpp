@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -90,6 +91,43 @@ TEST(Generator, ConstantSourcesGiveTheKnownBoards) {
         m.ComputeSizes();
         EXPECT_EQ(m.Generate([&] { return c.value; }, NoVisit{}), 1) << c.value;
         EXPECT_EQ(Rows(m), c.board) << c.value;
+    }
+}
+
+// Every number different (k times the golden ratio, from an offset, modulo 1), so that a
+// draw taken out of turn, one too many or too few, or the position and orientation draws
+// of a domino swapped all lay another board. Boards with one attempt and with restarts.
+TEST(Generator, DistinctDrawsGiveExactlyTheirBoard) {
+    struct Case {
+        Int n;
+        double offset;
+        int attempts;
+        std::size_t draws;
+        const char* board;
+    };
+    const Case cases[] = {
+        {3, 0.0, 1, 26, "2 3 1 0 2 / 2 2 0 0 3 / 1 1 0 3 1 / 1 2 0 3 3"},
+        {3, 0.9, 2, 35, "1 0 3 1 2 / 0 1 3 0 0 / 3 0 2 2 2 / 3 1 1 3 2"},
+        {6, 0.0, 1, 73,
+         "2 3 5 5 5 1 2 4 / 3 5 6 3 0 4 1 1 / 4 4 5 0 1 6 1 5 / 1 2 3 3 0 4 0 0 / "
+         "6 2 3 4 6 6 5 2 / 3 6 2 0 4 5 4 6 / 1 3 2 0 2 0 6 1"},
+        {9, 0.0, 8, 397,
+         "3 2 3 9 5 9 4 7 1 3 3 / 4 1 0 3 1 2 0 8 7 8 1 / 8 7 7 6 4 6 5 9 5 0 9 / "
+         "1 6 6 3 6 3 0 2 5 2 8 / 5 8 6 8 5 0 4 1 6 9 9 / 9 9 8 8 7 8 7 4 2 4 3 / "
+         "2 6 6 4 9 5 7 0 9 4 5 / 2 0 7 5 0 4 3 5 5 6 1 / 2 0 2 2 6 3 7 8 4 1 1 / "
+         "0 7 0 1 1 4 9 3 7 2 8"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.n << ':' << c.n << " from " << c.offset);
+        ModQuorrel m;
+        SetUpSizes(m, c.n);
+        std::size_t drawn = 0;
+        const auto distinct = [&] {
+            return std::fmod(c.offset + double(drawn++) * 0.6180339887498949, 1.0);
+        };
+        EXPECT_EQ(m.Generate(distinct, NoVisit{}), c.attempts);
+        EXPECT_EQ(drawn, c.draws);
+        EXPECT_EQ(Rows(m), c.board);
     }
 }
 
