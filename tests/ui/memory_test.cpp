@@ -113,8 +113,9 @@ void openTipFromMenu(int tip) {
         QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
     };
     QMenuBar* bar = board->menuBar();
-    QMenu* help = board->helpMenu();
-    QMenu* tips = board->tipsMenu();
+    auto* help = board->findChild<QMenu*>("MnuHelp");
+    auto* tips = board->findChild<QMenu*>("MnuTips");
+    QVERIFY(help && tips);
     click(bar, bar->actionGeometry(help->menuAction()));
     QVERIFY(help->isVisible());
     click(help, help->actionGeometry(tips->menuAction()));
@@ -208,7 +209,9 @@ private slots:
         FrmDomMain* board = Forms::board();
         for (int i = 0; i < 3; ++i)
             openAndClose([] { openTipFromMenu(1); }, "CmdClose");
-        for (QMenu* menu : {board->helpMenu(), board->tipsMenu()}) {
+        for (const char* name : {"MnuHelp", "MnuTips"}) {
+            auto* menu = board->findChild<QMenu*>(name);
+            QVERIFY(menu);
             QVERIFY(menu->windowHandle());
             QVERIFY2(!QObject::disconnect(menu->windowHandle(), &QWindow::focusObjectChanged, qApp,
                                           nullptr),
