@@ -29,16 +29,17 @@ namespace G = BoardGeometry;
 namespace {
 constexpr int EraseAfterMs = 8000;
 
+// Translated as they are shown.
 constexpr const char* TipCaptions[9] = {
-    "&1 Look for one-of-a-kinds",
-    "&2 Build Walls",
-    "&3 One, surrounded by one kind",
-    "&4 Two, surrounded by two kinds",
-    "&5 Even amount of squares",
-    "&6 Multiple solutions are OK",
-    "&7 Cut corners",
-    "&8 Think ahead",
-    "&9 Recheck the board",
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&1 Look for one-of-a-kinds"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&2 Build Walls"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&3 One, surrounded by one kind"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&4 Two, surrounded by two kinds"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&5 Even amount of squares"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&6 Multiple solutions are OK"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&7 Cut corners"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&8 Think ahead"),
+    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&9 Recheck the board"),
 };
 
 } // namespace
@@ -49,7 +50,7 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
     // Before any control exists, so that none is described by a plain widget's interface.
     installBoardAccessibility();
     setObjectName("FrmDomMain");
-    setWindowTitle("Quorrel");
+    setWindowTitle(tr("Quorrel"));
     setFont(arial(9.75));
     const Twips t = Twips::of(this);
     fixed_ = new FixedWindow(this, FixedWindow::Kind::Window, FixedWindow::CloseBox::No,
@@ -58,18 +59,19 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
     // Menus keep the platform's menu font rather than the window's.
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font(bar));
-    MnuHelp = bar->addMenu("&Help");
+    MnuHelp = bar->addMenu(tr("&Help"));
     MnuHelp->setObjectName("MnuHelp");
-    MnuWhat = addEntry(MnuHelp, "&What's Going On !?", "MnuWhat", [this] { emit whatRequested(); });
-    MnuHow = addEntry(MnuHelp, "How do I &play ?", "MnuHow", [this] { emit howRequested(); });
-    MnuTips = MnuHelp->addMenu("&Tips for solving");
+    MnuWhat =
+        addEntry(MnuHelp, tr("&What's Going On !?"), "MnuWhat", [this] { emit whatRequested(); });
+    MnuHow = addEntry(MnuHelp, tr("How do I &play ?"), "MnuHow", [this] { emit howRequested(); });
+    MnuTips = MnuHelp->addMenu(tr("&Tips for solving"));
     MnuTips->setObjectName("MnuTips");
     for (int n = 1; n <= 9; ++n)
-        Tips[n - 1] = addEntry(MnuTips, TipCaptions[n - 1], qPrintable(QString("Tip%1").arg(n)),
+        Tips[n - 1] = addEntry(MnuTips, tr(TipCaptions[n - 1]), qPrintable(QString("Tip%1").arg(n)),
                                [this, n] { emit tipRequested(n); });
     // Plain entries of the bar itself: a click on them acts.
-    MnuHints = addEntry(bar, "Hints", "MnuHints", [this] { emit hintsRequested(); });
-    MnuAbout = addEntry(bar, "&About", "MnuAbout", [this] { emit aboutRequested(); });
+    MnuHints = addEntry(bar, tr("Hints"), "MnuHints", [this] { emit hintsRequested(); });
+    MnuAbout = addEntry(bar, tr("&About"), "MnuAbout", [this] { emit aboutRequested(); });
     // A window shortcut rather than the entry's own, so that the menu looks as it always
     // has.
     fixed_->setHelpKey([this] { MnuWhat->trigger(); });
@@ -80,10 +82,10 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
 
     // CmdHidden is the default button and first in the tab order, so it takes the focus and
     // Enter does nothing; it stands outside the client area and is never seen.
-    CmdHidden = addButton(client, t, "CmdHidden", "hidden", {{}, G::HiddenButtonTwips});
+    CmdHidden = addButton(client, t, "CmdHidden", tr("hidden"), {{}, G::HiddenButtonTwips});
     CmdHidden->setDefault(true);
-    CmdNew = addButton(client, t, "CmdNew", "&New Puzzle", {{}, G::ButtonTwips});
-    CmdExit = addButton(client, t, "CmdExit", "E&xit", {{}, G::ButtonTwips});
+    CmdNew = addButton(client, t, "CmdNew", tr("&New Puzzle"), {{}, G::ButtonTwips});
+    CmdExit = addButton(client, t, "CmdExit", tr("E&xit"), {{}, G::ButtonTwips});
     // Enter presses a visible button once the player has tabbed to it.
     CmdNew->setAutoDefault(true);
     CmdExit->setAutoDefault(true);
@@ -229,7 +231,7 @@ void FrmDomMain::placeButtons() {
     CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }
 
-QAction* FrmDomMain::addEntry(QWidget* menu, const char* caption, const char* name,
+QAction* FrmDomMain::addEntry(QWidget* menu, const QString& caption, const char* name,
                               std::function<void()> action) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);

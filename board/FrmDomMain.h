@@ -143,7 +143,7 @@ private:
 
     // Menu entries and buttons report under a guard, since what they start may open a
     // modal window over the board or unload it.
-    QAction* addEntry(QWidget* menu, const char* caption, const char* name,
+    QAction* addEntry(QWidget* menu, const QString& caption, const char* name,
                       std::function<void()> action);
     void report(void (FrmDomMain::*signal)());
 

@@ -3,6 +3,7 @@
 #include "BoardInput.h"
 #include "Fonts.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 
 namespace quorrel::ui {
@@ -24,7 +25,7 @@ PileLabel::PileLabel(QWidget* parent, BoardInput& input, Int domino)
 }
 
 QString PileLabel::caption(Int low, Int high) {
-    return QString(" %1: %2").arg(low).arg(high);
+    return QCoreApplication::translate("quorrel::ui::PileLabel", " %1: %2").arg(low).arg(high);
 }
 
 void PileLabel::mousePressEvent(QMouseEvent* event) {
