@@ -6,12 +6,55 @@
 #include "Bar.h"
 #include "FrmDomMain.h"
 #include "FrmWinDom.h"
+#include "Pictures.h"
+#include "PileLabel.h"
+#include "Square.h"
 
 #include "ModQuorrel.h"
 
 #include <QtTest>
 
 namespace quorrel::playkit {
+
+using namespace boardkit;
+
+BarRef openBar(Family family) {
+    const ModQuorrel& m = game();
+    for (Int i = 0; i < m.NumBars(family); ++i) {
+        const BarRef ref{family, i};
+        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)] == FlagTrue)
+            return ref;
+    }
+    return {};
+}
+
+void verifyPlaced(ui::FrmDomMain* board, BarRef joint, Int domino) {
+    const ModQuorrel& m = game();
+    QCOMPARE(m.State(joint), BarJoint);
+    QVERIFY(!board->pileLabel(domino)->isVisible());
+    const bool across = joint.family == Family::Vertical;
+    for (Int cell : cellsOf(m, joint)) {
+        const int pips = m.CellValue(cell);
+        QVERIFY(showsFace(board->square(cell), across ? ui::acrossFace(pips) : ui::downFace(pips)));
+        QVERIFY(!board->square(cell)->isEnabled());
+        // The outline: black, in front, locked.
+        for (Side side : {Left, Top, Bottom, Right}) {
+            const BarRef ref = sideOf(cell, side);
+            if (ref == joint) continue;
+            ui::Bar* b = bar(board, ref);
+            QCOMPARE(b->color(), ui::Black);
+            QVERIFY(!b->isEnabled());
+        }
+    }
+    ui::Bar* middle = bar(board, joint);
+    QCOMPARE(middle->color(), ui::Blue);
+    QVERIFY(middle->isEnabled());
+    QVERIFY(blackBarsOnTop(board));
+}
+
+PlayState::PlayState(const ModQuorrel& m)
+    : vbars(m.VBarState, m.VBarState + m.NumVBars()),
+      hbars(m.HBarState, m.HBarState + m.NumHBars()), left(m.DominoesLeft) {}
 
 std::optional<BarRef> playAllButLast(ui::FrmDomMain* board) {
     const ModQuorrel& m = board->game();

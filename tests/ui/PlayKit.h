@@ -4,13 +4,35 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace quorrel::ui {
 class FrmDomMain;
 class FrmWinDom;
 } // namespace quorrel::ui
 
+namespace quorrel {
+struct ModQuorrel;
+}
+
 namespace quorrel::playkit {
+
+// An interior bar of the open board that is open and whose domino is still in the pile;
+// index -1 when there is none.
+BarRef openBar(Family family);
+
+// Checks everything that a placement of `domino` across or down `joint` must have
+// repainted: the pile label gone, pips on both squares, both disabled, the outline black
+// and locked, the joint blue and enabled, black bars in front.
+void verifyPlaced(ui::FrmDomMain* board, BarRef joint, Int domino);
+
+// The bars and the count of dominoes left, to compare before and after a move.
+struct PlayState {
+    std::vector<Int> vbars, hbars;
+    Int left;
+    explicit PlayState(const ModQuorrel& m);
+    bool operator==(const PlayState&) const = default;
+};
 
 // The one way a test wins a board: real drags from the pile onto the joints of
 // boardkit::solution(), in its order.
