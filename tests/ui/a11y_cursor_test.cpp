@@ -1,0 +1,142 @@
+// The keyboard cursor for a screen reader: the control it is on has the focus, and what
+// a key did is said there.
+#include "A11yKit.h"
+#include "BoardKit.h"
+#include "HelpKit.h"
+#include "PlayKit.h"
+#include "TestKit.h"
+
+#include "Bar.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "FrmWinDom.h"
+#include "PileLabel.h"
+#include "Square.h"
+
+#include "ModQuorrel.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#ifdef QUORREL_QPA_ACCESSIBILITY
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#endif
+
+using namespace quorrel;
+using namespace quorrel::ui;
+using namespace quorrel::boardkit;
+using namespace quorrel::a11ykit;
+
+namespace {
+BarRef V(Int i) {
+    return {Family::Vertical, i};
+}
+
+#ifdef QUORREL_QPA_ACCESSIBILITY
+// The objects of the accessible focus events sent while one of these lives, in order.
+// Accessibility is switched on meanwhile, as a screen reader's bridge does; the platform
+// of these tests has no bridge.
+class FocusEvents {
+public:
+    FocusEvents() {
+        platform()->setActive(true);
+        previous_ = QAccessible::installUpdateHandler(&record);
+    }
+    ~FocusEvents() {
+        QAccessible::installUpdateHandler(previous_);
+        platform()->setActive(false);
+    }
+    static std::vector<QObject*>& sent() {
+        static std::vector<QObject*> objects;
+        return objects;
+    }
+
+private:
+    static void record(QAccessibleEvent* event) {
+        if (event->type() == QAccessible::Focus) sent().push_back(event->object());
+    }
+    static QPlatformAccessibility* platform() {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+    QAccessible::UpdateHandler previous_ = nullptr;
+};
+#endif
+} // namespace
+
+class A11yCursorTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { reset(); }
+
+    // The cursor's control has the focus for a screen reader, and what a key did is said
+    // on it. (That the focus and the changes are announced, the test through the real
+    // accessibility bus shows: this platform has no bridge to send them to.)
+    void cursorCarriesTheFocusAndTheNews() {
+        FrmDomMain* board = openBoard(3, seededRandom(8));
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        const ModQuorrel& m = game();
+        const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        Square* first = square(board, 1, 1);
+        QVERIFY(!accessible(first)->state().focused);
+        press(Qt::Key_Right);
+        QVERIFY(accessible(first)->state().focused);
+        press(Qt::Key_Right);
+        Bar* between = bar(board, V(m.VBarIndex(1, 1)));
+        QVERIFY(accessible(between)->state().focused);
+        QVERIFY(!accessible(first)->state().focused);
+        press(Qt::Key_Return);
+        const Int d = m.BarDomino(V(m.VBarIndex(1, 1)));
+        QCOMPARE(accessible(between)->text(QAccessible::Description),
+                 "placed " + domino(d) + ", 9 dominoes left");
+        QCOMPARE(nameOf(between), placeOf(board, V(m.VBarIndex(1, 1))) + ": joint of domino " +
+                                      domino(d));
+        press(Qt::Key_Escape);
+        QVERIFY(!accessible(between)->state().focused);
+        QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
+    }
+
+    // Every key that moves the cursor sends exactly one focus event, for the control it
+    // has moved to, so a screen reader speaks each step once; Esc sends one for the
+    // hidden button that holds the keyboard.
+    void oneFocusEventPerMove() {
+#ifndef QUORREL_QPA_ACCESSIBILITY
+        QSKIP("built without Qt's private headers, which switch accessibility on");
+#else
+        FrmDomMain* board = openBoard(3, seededRandom(8));
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        testkit::settle();
+        FocusEvents events;
+        const QKeyCombination keys[] = {
+            Qt::Key_Right,           Qt::Key_Right,    Qt::Key_Down,
+            Qt::Key_Down,            Qt::Key_Left,     Qt::Key_Up,
+            Qt::Key_End,             Qt::Key_Home,     Qt::ControlModifier | Qt::Key_End,
+            Qt::ControlModifier | Qt::Key_Right,       Qt::Key_P,
+            Qt::Key_Right,           Qt::Key_Down,     Qt::Key_End,
+            Qt::Key_P,               Qt::Key_Escape,
+        };
+        for (const QKeyCombination key : keys) {
+            const QString what = QKeySequence(key).toString();
+            FocusEvents::sent().clear();
+            QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
+            QWidget* now = board->cursorTarget() ? board->cursorTarget() : board->CmdHidden;
+            QVERIFY2(FocusEvents::sent().size() == 1,
+                     qPrintable(QString("%1: %2 focus events").arg(what).arg(FocusEvents::sent().size())));
+            QVERIFY2(FocusEvents::sent().front() == now, qPrintable(what));
+        }
+        QVERIFY(!board->cursorTarget());
+#endif
+    }
+};
+
+QTEST_MAIN(A11yCursorTest)
+#include "a11y_cursor_test.moc"
