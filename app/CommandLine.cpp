@@ -3,6 +3,7 @@
 #include "QuorrelVersion.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace quorrel::app {
@@ -79,10 +80,11 @@ CommandLine readCommandLine(int argc, char** argv) {
         result.action = CommandLine::Action::Version;
         result.text = QString("quorrel %1\n").arg(QUORREL_VERSION);
     }
-    if (result.action == CommandLine::Action::Error) {
-        result.text = QString("quorrel: %1").arg(result.text.simplified());
-        result.usage = helpText();
-    }
+    // One line, the mistake and where to look, so that it stays readable among a
+    // script's or a launcher's other output.
+    if (result.action == CommandLine::Action::Error)
+        result.text = QCoreApplication::translate("quorrel", "quorrel: %1 Try '%2 --help'.")
+                          .arg(result.text.simplified(), program);
     return result;
 }
 

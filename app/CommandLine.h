@@ -9,8 +9,7 @@ namespace quorrel::app {
 struct CommandLine {
     enum class Action { Play, Help, Version, Error };
     Action action = Action::Play;
-    QString text;  // the help or version text, or the one-line error
-    QString usage; // for an error: the help text to follow it
+    QString text; // the help or version text, or the one-line error
     // Whether Qt's -platform or -display option was given, which the window system
     // chosen for the player must not override.
     bool platformGiven = false;

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "DisplayLoss.h"
 #include "PlatformChoice.h"
 #include "Forms.h"
 #include "Startup.h"
@@ -22,7 +23,7 @@ int main(int argc, char** argv) {
         std::fputs(qPrintable(command.text), stdout);
         return 0;
     case CommandLine::Action::Error:
-        std::fprintf(stderr, "%s\n%s", qPrintable(command.text), qPrintable(command.usage));
+        std::fprintf(stderr, "%s\n", qPrintable(command.text));
         return 2;
     }
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     QApplication app(arguments.argc(), arguments.argv());
     fontconfig.join();
     startup.passOn();
+    quorrel::app::endQuietlyOnLostDisplay();
     quorrel::ui::Startup::setUpApplication();
 
     quorrel::ui::Forms::showMenu();

@@ -58,8 +58,8 @@ class CommandLineTest : public QObject {
 private slots:
     void answersWithoutDisplay_data();
     void answersWithoutDisplay();
-    void mistakeIsOneLineThenUsage_data();
-    void mistakeIsOneLineThenUsage();
+    void mistakeIsOneLine_data();
+    void mistakeIsOneLine();
     void noDisplayIsOneLineAndStatusOne_data();
     void noDisplayIsOneLineAndStatusOne();
     void qtPlatformOptionStillOpensTheGame();
@@ -91,7 +91,7 @@ void CommandLineTest::answersWithoutDisplay() {
     QCOMPARE(r.errLines, QStringList());
 }
 
-void CommandLineTest::mistakeIsOneLineThenUsage_data() {
+void CommandLineTest::mistakeIsOneLine_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("display");
     QTest::addColumn<QString>("error");
@@ -115,7 +115,7 @@ void CommandLineTest::mistakeIsOneLineThenUsage_data() {
         << QStringList{"--bogus"} << int(Display::Offscreen) << "quorrel: Unknown option 'bogus'.";
 }
 
-void CommandLineTest::mistakeIsOneLineThenUsage() {
+void CommandLineTest::mistakeIsOneLine() {
     QFETCH(QStringList, arguments);
     QFETCH(int, display);
     QFETCH(QString, error);
@@ -123,9 +123,7 @@ void CommandLineTest::mistakeIsOneLineThenUsage() {
     QVERIFY(r.exited);
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QString());
-    QVERIFY2(r.errLines.size() > 2, qPrintable(r.errLines.join('\n')));
-    QCOMPARE(r.errLines[0], error);
-    QVERIFY2(r.errLines[1].startsWith("Usage: "), qPrintable(r.errLines[1]));
+    QCOMPARE(r.errLines, QStringList{error + QString(" Try '%1 --help'.").arg(QUORREL_GAME)});
 }
 
 void CommandLineTest::noDisplayIsOneLineAndStatusOne_data() {

@@ -1,0 +1,115 @@
+// The X server goes away under the running game: the game ends at once with one line of
+// its own on stderr and status 1, as when there is no display at all, and neither Qt's
+// nor Xlib's messages reach the player. The server is a private Xvfb, killed outright.
+#include "X11Kit.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+namespace {
+
+// The server of the display DISPLAY names: the one X11Kit started and waits for.
+pid_t serverOf(const QString& display) {
+    QFile lock(QString("/tmp/.X%1-lock").arg(display.mid(1)));
+    return lock.open(QIODevice::ReadOnly) ? pid_t(lock.readAll().trimmed().toLongLong()) : 0;
+}
+
+// A server killed outright leaves its lock and its socket behind, and the display would
+// look taken to every later test.
+void clearAfter(const QString& display, pid_t server) {
+    if (serverOf(display) != server) return;
+    QFile::remove(QString("/tmp/.X%1-lock").arg(display.mid(1)));
+    QFile::remove(QString("/tmp/.X11-unix/X%1").arg(display.mid(1)));
+}
+
+// Whether the window manager has taken the screen: until it has, it holds back the
+// windows it will frame.
+bool managed() {
+    QProcess check;
+    check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    return check.waitForFinished(5000) && check.readAll().contains("window id");
+}
+
+// Whether a window titled `title` is mapped on the display.
+bool mapped(const QString& title) {
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+    return search.waitForFinished(5000) && search.exitCode() == 0;
+}
+
+} // namespace
+
+class DisplayLossTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        for (const char* tool : {"xdotool", "xprop"})
+            if (QStandardPaths::findExecutable(tool).isEmpty())
+                QSKIP(qPrintable(QString("%1 is not installed").arg(tool)));
+    }
+
+    void lostDisplayIsOneLineAndStatusOne_data() {
+        QTest::addColumn<int>("afterMs"); // how long the game has run on the screen
+        QTest::newRow("as soon as the window is up") << 0;
+        QTest::newRow("a second later") << 1000;
+    }
+
+    void lostDisplayIsOneLineAndStatusOne() {
+        QFETCH(int, afterMs);
+        quorrel::x11kit::Session session;
+        const QString why = session.start({1024, 768});
+        if (!why.isEmpty()) {
+            if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
+        const QString display = qEnvironmentVariable("DISPLAY");
+        const pid_t server = serverOf(display);
+        QVERIFY(server > 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (!managed() && waited.elapsed() < 10000) QTest::qWait(50);
+        QVERIFY2(managed(), "openbox never took the screen");
+
+        QTemporaryDir runtime;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+        // Otherwise Qt says that it made one.
+        env.insert("XDG_RUNTIME_DIR", runtime.path());
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(QUORREL_GAME, {});
+        QVERIFY(game.waitForStarted());
+        waited.restart();
+        while (!mapped("Welcome to Quorrel") && waited.elapsed() < 15000) QTest::qWait(50);
+        QVERIFY2(mapped("Welcome to Quorrel"),
+                 qPrintable("the start window never came: " + game.readAllStandardError()));
+        QTest::qWait(afterMs);
+
+        kill(server, SIGKILL);
+        const auto cleared = qScopeGuard([&] { clearAfter(display, server); });
+        QElapsedTimer ending;
+        ending.start();
+        const bool ended = game.waitForFinished(5000);
+        if (!ended) game.kill();
+        QVERIFY2(ended, "the game kept running without its display");
+        qInfo("ended %lld ms after the server", qlonglong(ending.elapsed()));
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 1);
+        QCOMPARE(game.readAllStandardOutput(), QByteArray());
+        const QStringList err =
+            QString::fromLocal8Bit(game.readAllStandardError()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(err, QStringList{QString("quorrel: the display %1 has gone; the game ends")
+                                      .arg(display)});
+    }
+};
+
+QTEST_GUILESS_MAIN(DisplayLossTest)
+#include "display_loss_test.moc"
