@@ -2,88 +2,132 @@
 
 #include "ModQuorrel.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+
 #include <algorithm>
 
 namespace quorrel::ui::AccessibleNames {
 
 namespace {
+// The translation context of every word the board says.
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(AccessibleNames)
+};
+
 QString place(Int row, Int col) {
-    return QString("row %1 column %2").arg(row).arg(col);
+    return Words::tr("row %1 column %2").arg(row).arg(col);
 }
 
 QString dominoText(const ModQuorrel& m, Int domino) {
     return QString("%1:%2").arg(m.PipsOf[domino][0]).arg(m.PipsOf[domino][1]);
 }
 
-QString count(int n, const char* one, const char* many) {
-    return QString("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-QString left(const ModQuorrel& m) {
-    return count(m.DominoesLeft, "domino", "dominoes") + " left";
-}
-
 QString where(const ModQuorrel& m, BarRef ref) {
     if (ref.family == Family::Vertical) {
         const Int row = m.VBarRow(ref.index);
         const Int col = m.VBarCol(ref.index);
-        if (col == 0) return "bar left of " + place(row, 1);
-        if (col == m.NumCols) return "bar right of " + place(row, col);
-        return "bar between " + place(row, col) + " and " + place(row, Int(col + 1));
+        if (col == 0) return Words::tr("bar left of row %1 column %2").arg(row).arg(1);
+        if (col == m.NumCols) return Words::tr("bar right of row %1 column %2").arg(row).arg(col);
+        return Words::tr("bar between row %1 column %2 and row %3 column %4")
+            .arg(row)
+            .arg(col)
+            .arg(row)
+            .arg(col + 1);
     }
     const Int row = m.HBarRow(ref.index);
     const Int col = m.HBarCol(ref.index);
-    if (row == 0) return "bar above " + place(1, col);
-    if (row == m.NumRows) return "bar below " + place(row, col);
-    return "bar between " + place(row, col) + " and " + place(Int(row + 1), col);
+    if (row == 0) return Words::tr("bar above row %1 column %2").arg(1).arg(col);
+    if (row == m.NumRows) return Words::tr("bar below row %1 column %2").arg(row).arg(col);
+    return Words::tr("bar between row %1 column %2 and row %3 column %4")
+        .arg(row)
+        .arg(col)
+        .arg(row + 1)
+        .arg(col);
 }
 
 // The state code is a base (open, wall, joint) plus one lock step per domino alongside;
 // on a border bar the border itself is the first step.
 QString stateText(const ModQuorrel& m, BarRef ref) {
     const Int state = m.State(ref);
-    if (m.IsBorder(ref)) return "border";
-    if (state == BarJoint) return "joint of domino " + dominoText(m, m.BarDomino(ref));
+    if (m.IsBorder(ref)) return Words::tr("border");
+    if (state == BarJoint)
+        return Words::tr("joint of domino %1").arg(dominoText(m, m.BarDomino(ref)));
     const bool wall = state % BarLockStep == BarWall;
-    if (IsLocked(state)) return wall ? "wall, locked" : "locked";
-    return wall ? "wall" : "open";
+    if (IsLocked(state)) return wall ? Words::tr("wall, locked") : Words::tr("locked");
+    return wall ? Words::tr("wall") : Words::tr("open");
+}
+
+// Where the rings of one number stand, row by row: "row 1 columns 2 and 5, row 3 column 1".
+QString ringPlaces(const ModQuorrel& m, Int domino, Ring ring) {
+    QStringList rows;
+    for (Int row = 1; row <= m.NumRows; ++row) {
+        QStringList cols;
+        for (Int col = 1; col <= m.NumCols; ++col)
+            if (m.RingFor(m.CellIndex(row, col), domino) == ring) cols << QString::number(col);
+        if (cols.size() == 1)
+            rows << place(row, Int(cols.front().toInt()));
+        else if (!cols.isEmpty())
+            rows << Words::tr("row %1 columns %2").arg(row).arg(cols.join(Words::tr(" and ")));
+    }
+    return rows.join(Words::tr(", "));
+}
+
+QString ringsOf(const ModQuorrel& m, Int domino, Ring ring, Int number) {
+    const QString places = ringPlaces(m, domino, ring);
+    return places.isEmpty() ? Words::tr("%1 on no free square").arg(number)
+                            : Words::tr("%1 in %2").arg(number).arg(places);
 }
 } // namespace
 
 QString square(const ModQuorrel& m, Int cell) {
-    return QString("%1, %2").arg(m.CellValue(cell)).arg(m.CellCovered[cell] ? "covered" : "free");
+    const QString words = m.CellCovered[cell] ? Words::tr("%1, covered, row %2 column %3")
+                                              : Words::tr("%1, free, row %2 column %3");
+    return words.arg(m.CellValue(cell)).arg(m.CellRow(cell)).arg(m.CellCol(cell));
 }
 
 QString bar(const ModQuorrel& m, BarRef ref) {
-    return where(m, ref) + ": " + stateText(m, ref);
+    return Words::tr("%1: %2").arg(where(m, ref), stateText(m, ref));
 }
 
 QString pileDomino(const ModQuorrel& m, Int domino) {
-    return "domino " + dominoText(m, domino) +
-           (m.InPile[domino] ? ", in the pile" : ", on the board");
+    return (m.InPile[domino] ? Words::tr("domino %1, in the pile")
+                             : Words::tr("domino %1, on the board"))
+        .arg(dominoText(m, domino));
 }
 
 QString game(const ModQuorrel& m) {
-    return QString("%1:%1 puzzle, %2 in the pile")
-        .arg(m.HighDouble)
-        .arg(count(m.DominoesLeft, "domino", "dominoes"));
+    return Words::tr("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(m.HighDouble);
+}
+
+QString table() {
+    return Words::tr("board");
 }
 
 QString pileHint() {
-    return "Drag it onto the bar between its two numbers, or onto one of their squares. "
-           "Right-click to ring where its numbers stand.";
+    return Words::tr("Drag it onto the bar between its two numbers, or onto one of their squares. "
+                     "Right-click to ring where its numbers stand.");
 }
 
 QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
+    const bool one = m.DominoesLeft == 1;
     switch (move.kind) {
     case MoveKind::WallMarked:
-        return "wall";
+        return Words::tr("wall");
     case MoveKind::WallRemoved:
-        return "wall removed";
+        return Words::tr("wall removed");
     case MoveKind::Placed:
-        return "placed " + dominoText(m, move.domino) + ", " + left(m);
+        if (move.won)
+            return Words::tr("placed %1, the pile is empty").arg(dominoText(m, move.domino));
+        return (one ? Words::tr("placed %1, 1 domino left")
+                    : Words::tr("placed %1, %2 dominoes left"))
+            .arg(dominoText(m, move.domino))
+            .arg(m.DominoesLeft);
     case MoveKind::TakenBack:
-        return "taken back " + dominoText(m, move.domino) + ", " + left(m);
+        return (one ? Words::tr("taken back %1, 1 domino left")
+                    : Words::tr("taken back %1, %2 dominoes left"))
+            .arg(dominoText(m, move.domino))
+            .arg(m.DominoesLeft);
     case MoveKind::None:
         break;
     }
@@ -91,45 +135,40 @@ QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
 }
 
 QString notPlaced(const ModQuorrel& m, BarRef ref) {
-    if (m.IsBorder(ref)) return "not placed: border";
+    if (m.IsBorder(ref)) return Words::tr("not placed: border");
     const Int state = m.State(ref);
-    const Int domino = m.BarDomino(ref);
-    if (state == BarJoint) return dominoText(m, domino) + " lies here already";
-    if (IsLocked(state)) return "not placed: a domino lies alongside";
-    if (state == BarWall) return dominoText(m, domino) + " not placed: wall";
-    if (m.InPile[domino] != FlagTrue)
-        return dominoText(m, domino) + " not placed: it is on the board";
-    return dominoText(m, domino) + " not placed";
+    const QString domino = dominoText(m, m.BarDomino(ref));
+    if (state == BarJoint) return Words::tr("%1 lies here already").arg(domino);
+    if (IsLocked(state)) return Words::tr("not placed: a domino lies alongside");
+    if (state == BarWall) return Words::tr("%1 not placed: wall").arg(domino);
+    if (m.InPile[m.BarDomino(ref)] != FlagTrue)
+        return Words::tr("%1 not placed: it is on the board").arg(domino);
+    return Words::tr("%1 not placed").arg(domino);
 }
 
 QString notClicked(const ModQuorrel& m, BarRef ref) {
-    return m.IsBorder(ref) ? "border" : "locked: a domino lies alongside";
+    return m.IsBorder(ref) ? Words::tr("border") : Words::tr("locked: a domino lies alongside");
 }
 
 QString located(const ModQuorrel& m, Int domino) {
-    int low = 0;
-    int high = 0;
-    for (Int cell = 0; cell < m.NumCells(); ++cell) {
-        const Ring ring = m.RingFor(cell, domino);
-        low += ring == Ring::Low;
-        high += ring == Ring::High;
-    }
     const Int a = m.PipsOf[domino][0];
     const Int b = m.PipsOf[domino][1];
-    QString said = QString("%1 located: %2 on %3")
-                       .arg(dominoText(m, domino))
-                       .arg(a)
-                       .arg(count(low, "square", "squares"));
-    if (a != b) said += QString(", %1 on %2").arg(b).arg(count(high, "square", "squares"));
-    return said;
+    const QString low = ringsOf(m, domino, Ring::Low, a);
+    if (a == b) return Words::tr("%1 located: %2").arg(dominoText(m, domino), low);
+    return Words::tr("%1 located: %2; %3")
+        .arg(dominoText(m, domino), low, ringsOf(m, domino, Ring::High, b));
 }
 
 QString onTheBoard(const ModQuorrel& m, Int domino) {
-    return dominoText(m, domino) + " is on the board";
+    return Words::tr("%1 is on the board").arg(dominoText(m, domino));
 }
 
 QString noDomino(int first, int second) {
-    return QString("no domino %1:%2").arg(std::min(first, second)).arg(std::max(first, second));
+    return Words::tr("no domino %1:%2").arg(std::min(first, second)).arg(std::max(first, second));
+}
+
+QString cursorHidden() {
+    return Words::tr("cursor hidden; Esc again ends the game");
 }
 
 } // namespace quorrel::ui::AccessibleNames

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Move.h"
+#include "Types.h"
+
 #include <QObject>
 
 #include <vector>
@@ -21,19 +24,38 @@ void installBoardAccessibility();
 
 // The object a screen reader sees as the board's table. It has no picture of its own:
 // it stands for the squares and bars of the board's client area.
+//
+// Each bar sits in a cell of its own (BarCell) that lies in the row and column of the
+// square the cursor goes on to from it. A reader that has walked from a square onto a bar
+// and on to the next square thus finds itself in the row it expected, and reads that one
+// square rather than the whole row it would read on entering a new one.
 class BoardTable : public QObject {
 public:
     explicit BoardTable(FrmDomMain& board);
     FrmDomMain& board() const { return board_; }
 
     // After the load step has made the controls: the bars above a row of squares left to
-    // right, then the row itself with the bars between its squares, row by row.
+    // right, then the row itself with the bars between its squares, row by row; a bar
+    // stands there in its cell.
     void readInOrder();
-    const std::vector<QWidget*>& children() const { return children_; }
+    const std::vector<QObject*>& children() const { return children_; }
+    // The cell a bar stands in, or null.
+    QObject* cellOf(const QWidget* bar) const;
+
+    // The square the cursor was on last, rows and columns from 1.
+    void squareVisited(Int row, Int col);
+    // Where a bar's cell lies: the square next to the bar on the side away from the square
+    // visited last, along the bar's own axis; beside that square when the bar lies
+    // alongside it. Rows and columns from 1.
+    Int barRow(BarRef bar) const;
+    Int barCol(BarRef bar) const;
 
 private:
     FrmDomMain& board_;
-    std::vector<QWidget*> children_;
+    std::vector<QObject*> children_;
+    std::vector<QObject*> cells_;
+    Int lastRow_ = 1;
+    Int lastCol_ = 1;
 };
 
 } // namespace quorrel::ui

@@ -2,6 +2,8 @@
 
 #include "AccessibleNames.h"
 #include "Bar.h"
+#include "BoardAccessible.h"
+#include "BoardAccessibleNews.h"
 #include "BoardGeometry.h"
 #include "BoardInput.h"
 #include "CursorMark.h"
@@ -25,7 +27,7 @@ using Place = BoardCursor::Place;
 
 BoardKeys::BoardKeys(FrmDomMain& board, BoardInput& input)
     : QObject(&board), board_(board), input_(input), cursor_(board.game()),
-      mark_(new CursorMark(board.client)) {
+      mark_(new CursorMark(board.client)), news_(new BoardNews(board.client)) {
     // Digits locate from any of the buttons; everything else only from the hidden one,
     // where the focus is while the board is played.
     for (QPushButton* button : {board.CmdHidden, board.CmdNew, board.CmdExit})
@@ -163,10 +165,14 @@ bool BoardKeys::boardKey(QKeyEvent* key) {
 bool BoardKeys::navigate(int key, bool ctrl) {
     const auto stepOf = [key] {
         switch (key) {
-        case Qt::Key_Left: return Step::Left;
-        case Qt::Key_Right: return Step::Right;
-        case Qt::Key_Up: return Step::Up;
-        default: return Step::Down;
+        case Qt::Key_Left:
+            return Step::Left;
+        case Qt::Key_Right:
+            return Step::Right;
+        case Qt::Key_Up:
+            return Step::Up;
+        default:
+            return Step::Down;
         }
     };
     if (cursor_.inPile()) {
@@ -242,8 +248,8 @@ void BoardKeys::showCursor() {
 void BoardKeys::hideCursor() {
     shown_ = false;
     mark_->hide();
-    announce({});
     focusObject(board_.CmdHidden);
+    announce(N::cursorHidden());
 }
 
 void BoardKeys::follow() {
@@ -253,7 +259,11 @@ void BoardKeys::follow() {
     if (cursor_.place() == Place::Bar)
         frame = BoardGeometry::barSpan(frame, cursor_.bar().family == Family::Vertical);
     mark_->frame(frame);
-    if (said_ && said_ != now) announce({});
+    if (cursor_.place() == Place::Square) {
+        const ModQuorrel& m = board_.game();
+        static_cast<BoardTable*>(board_.accessibleTable())
+            ->squareVisited(m.CellRow(cursor_.cell()), m.CellCol(cursor_.cell()));
+    }
     focusObject(now);
 }
 
@@ -276,18 +286,8 @@ void BoardKeys::moveMade(const MoveResult& move) {
     announce(N::moveSaid(board_.game(), move));
 }
 
-// The words go into the description of the control that has the accessible focus, and
-// leave it again when the focus moves on, giving back what it said before.
 void BoardKeys::announce(const QString& words) {
-    if (said_) said_->setAccessibleDescription(saidBefore_);
-    said_ = nullptr;
-    if (words.isEmpty()) return;
-    QWidget* on = target();
-    if (!on) on = QApplication::focusWidget();
-    if (!on || on->window() != &board_) return;
-    said_ = on;
-    saidBefore_ = on->accessibleDescription();
-    on->setAccessibleDescription(words);
+    if (!detached_) news_->say(words);
 }
 
 } // namespace quorrel::ui

@@ -13,6 +13,7 @@ class QWidget;
 namespace quorrel::ui {
 
 class BoardInput;
+class BoardNews;
 class CursorMark;
 class FrmDomMain;
 
@@ -26,8 +27,9 @@ class FrmDomMain;
 //   Space on a bar: its click (wall, no wall, take back); Enter on a bar: drop the domino
 //   its two squares show on it; P: into the pile and back; in the pile arrows, Home and
 //   End move over the dominoes still in it and Space or Enter rings one's numbers; two
-//   digits anywhere ring that domino's numbers; Esc hides the cursor (a second one is
-//   Exit, as always).
+//   digits anywhere ring that domino's numbers; Esc hides the cursor and says that a
+//   second one is Exit, as always.
+// What each key or click did is said once, as news (BoardAccessibleNews.h).
 class BoardKeys : public QObject {
 public:
     BoardKeys(FrmDomMain& board, BoardInput& input);
@@ -36,8 +38,10 @@ public:
     // null: the one a screen reader is told has the focus.
     QWidget* target() const;
 
-    // Tells whoever has the accessible focus what a move did.
+    // Says what a move did.
     void moveMade(const MoveResult& move);
+    // The words said last, for tests.
+    const BoardNews& news() const { return *news_; }
     // Bars come to the front as they turn black; the mark stays above them.
     void keepMarkOnTop();
     // The board is going: no more keys, and no cursor.
@@ -70,9 +74,7 @@ private:
     bool shown_ = false;
     bool detached_ = false;
     int pendingDigit_ = -1;
-    // The control whose description carries the last words said, and what it said before.
-    QPointer<QWidget> said_;
-    QString saidBefore_;
+    BoardNews* news_;
 };
 
 } // namespace quorrel::ui

@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 namespace quorrel::ui {
@@ -75,6 +76,9 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
     // A window shortcut rather than the entry's own, so that the menu looks as it always
     // has.
     fixed_->setHelpKey([this] { MnuWhat->trigger(); });
+    // K: the keys of the board, which the help chain does not tell.
+    auto* k = new QShortcut(QKeySequence(Qt::Key_K), this);
+    connect(k, &QShortcut::activated, this, [this] { report(&FrmDomMain::keysRequested); });
 
     client = new QWidget(this);
     client->setObjectName("client");

@@ -82,6 +82,8 @@ signals:
     void howRequested();
     void tipRequested(int tip); // 1 .. 9
     void hintsRequested();
+    // K: the keys of the board.
+    void keysRequested();
     void aboutRequested();
     void newPuzzleRequested();
     void exitRequested();

@@ -46,7 +46,6 @@ void FrmDomMain::nameMove(const MoveResult& move) {
         for (Int cell : move.cells)
             square(cell)->setAccessibleName(N::square(m, cell));
         pileLabel(move.domino)->setAccessibleName(N::pileDomino(m, move.domino));
-        CmdHidden->setAccessibleName(N::game(m));
         return;
     }
 }

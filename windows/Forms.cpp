@@ -49,6 +49,7 @@ void connectBoard(FrmDomMain* form) {
     QObject::connect(form, &FrmDomMain::tipRequested, form,
                      [form](int tip) { openTip(form, tip, form->highDouble()); });
     QObject::connect(form, &FrmDomMain::hintsRequested, form, [form] { openHints(form); });
+    QObject::connect(form, &FrmDomMain::keysRequested, form, [form] { openKeys(form); });
     QObject::connect(form, &FrmDomMain::aboutRequested, form, [form] { openAbout(form); });
     QObject::connect(form, &FrmDomMain::newPuzzleRequested, form, [] {
         showMenu();

@@ -4,6 +4,7 @@
 #include "OuterFrame.h"
 #include "Pictures.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPainter>
@@ -38,6 +39,15 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     Label2->setToolTip("today is the 20th");
     LblVer = addLabel("LblVer", "Version 2.0", bold, {1313, 960});
     LblVer->setToolTip("email me if you find bugs");
+    // A screen reader reads a dialog's labels of three words or more: these say a little
+    // more than they show, and the credit line is one sentence.
+    Label1->setAccessibleName(
+        QCoreApplication::translate("FrmAuthorVop", "%1 %2").arg(Label1->text(), Label4->text()));
+    Label4->setAccessibleName(Label1->accessibleName());
+    Label2->setAccessibleName(
+        QCoreApplication::translate("FrmAuthorVop", "Dated %1").arg(Label2->text()));
+    LblVer->setAccessibleName(
+        QCoreApplication::translate("FrmAuthorVop", "Quorrel %1").arg(LblVer->text()));
     // The labels stand on the teal, not on the desktop's window colour: black keeps them
     // readable under a dark palette too.
     for (QLabel* label : {Label1, Label4, Label2, LblVer}) {
@@ -46,8 +56,8 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
         label->setPalette(text);
     }
 
-    const auto image = [this](const char* name, const QPixmap& picture, QPoint at,
-                              const char* tip, const char* spoken) {
+    const auto image = [this](const char* name, const QPixmap& picture, QPoint at, const char* tip,
+                              const char* spoken) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
         label->setPixmap(picture);

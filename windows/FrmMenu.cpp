@@ -9,6 +9,7 @@
 #include "PushButtons.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -61,7 +62,7 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     connect(ListPipSize, &QListWidget::itemSelectionChanged, this, [this] { keepSelection(); });
     // A screen reader names the list by the question above it.
     Label1->setBuddy(ListPipSize);
-    ListPipSize->setAccessibleName(Label1->text());
+    nameList();
 
     Image1 = new QLabel(client);
     Image1->setObjectName("Image1");
@@ -113,6 +114,16 @@ void FrmMenu::keepSelection() {
         return;
     }
     selectedRow_ = ListPipSize->row(selected.front());
+    nameList();
+}
+
+// A screen reader entering the list says its name and how many items it has, not which is
+// selected: the name says that too. It changes while the selected item has the reader's
+// focus, so the reader does not speak it then.
+void FrmMenu::nameList() {
+    ListPipSize->setAccessibleName(
+        QCoreApplication::translate("FrmMenu", "%1 %2 is selected.")
+            .arg(Label1->text(), ListPipSize->item(selectedRow_)->text()));
 }
 
 void FrmMenu::createPuzzle() {

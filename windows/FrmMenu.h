@@ -42,6 +42,7 @@ private:
     void quit();
     void huh();
     void keepSelection();
+    void nameList();
 
     FixedWindow* fixed_ = nullptr;
     int selectedRow_ = 3;

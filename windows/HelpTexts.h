@@ -13,5 +13,7 @@ QString whatClosingLine();
 QString how();
 // Tip 1 states how often each digit occurs in the double-`highDouble` set.
 QString tip(int n, Int highDouble);
+// The keys of the board (KeyHelp.cpp).
+QString keys();
 
 } // namespace quorrel::ui::HelpTexts

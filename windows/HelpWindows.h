@@ -19,5 +19,7 @@ void openTip(QWidget* owner, int tip, Int highDouble);
 void openAbout(FrmDomMain* board);
 // The Hints box: a message box over `owner` with one OK button.
 void openHints(QWidget* owner);
+// The keys of the board, in a message box over `owner` with one OK button (KeyHelp.cpp).
+void openKeys(QWidget* owner);
 
 } // namespace quorrel::ui

@@ -9,8 +9,10 @@ namespace quorrel::ui {
 
 QPushButton* addButton(QWidget* parent, const Twips& twips, const char* name,
                        const QString& caption, QRect at) {
-    auto* button = new QPushButton(caption, parent);
+    // Named before its caption, which is the first thing a screen reader is told of it.
+    auto* button = new QPushButton(parent);
     button->setObjectName(name);
+    button->setText(caption);
     button->setFont(arial(9.75));
     button->setGeometry(twips.toPixels(at));
     return button;
