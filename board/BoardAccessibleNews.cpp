@@ -47,6 +47,7 @@ BoardNews::BoardNews(QWidget* owner) : QObject(owner), owner_(owner) {
 void BoardNews::say(const QString& words) {
     if (words.isEmpty()) return;
     said_ = words;
+    ++count_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // A bridge that carries announcements speaks them as they are.
     QAccessibleAnnouncementEvent announced(this, words);

@@ -20,10 +20,13 @@ public:
     void say(const QString& words);
     // The words said last, empty before the first.
     const QString& said() const { return said_; }
+    // How many times anything was said.
+    int count() const { return count_; }
 
 private:
     QWidget* owner_;
     QString said_;
+    int count_ = 0;
 };
 
 // The accessible face of BoardNews, for the board's factory.

@@ -1,6 +1,7 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
+#include "BoardAccessibleNews.h"
 #include "Forms.h"
 #include "Pictures.h"
 #include "PileLabel.h"
@@ -9,6 +10,7 @@
 
 #include "ModQuorrel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -185,6 +187,23 @@ Fit findFit(const std::vector<Side>& sides, bool firstColumn) {
         }
     }
     return {};
+}
+
+const ui::BoardNews* newsOf(ui::FrmDomMain* board) {
+    return dynamic_cast<ui::BoardNews*>(
+        board->client->findChild<QObject*>("news", Qt::FindDirectChildrenOnly));
+}
+
+QString news(ui::FrmDomMain* board) {
+    const ui::BoardNews* news = newsOf(board);
+    QAccessibleInterface* face =
+        news ? QAccessible::queryAccessibleInterface(const_cast<ui::BoardNews*>(news)) : nullptr;
+    return face ? face->text(QAccessible::Name) : QString("<no news>");
+}
+
+int sayings(ui::FrmDomMain* board) {
+    const ui::BoardNews* news = newsOf(board);
+    return news ? news->count() : -1;
 }
 
 } // namespace quorrel::boardkit

@@ -79,4 +79,9 @@ struct Fit {
 };
 Fit findFit(const std::vector<Side>& sides, bool firstColumn = false);
 
+// What the board said last to a screen reader, as a reader reads it, and how many times
+// it has said anything.
+QString news(ui::FrmDomMain* board);
+int sayings(ui::FrmDomMain* board);
+
 } // namespace quorrel::boardkit

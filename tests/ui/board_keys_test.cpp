@@ -17,6 +17,8 @@
 #include "ModQuorrel.h"
 
 #include <QListWidget>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -71,9 +73,6 @@ QWidget* cursorMark(FrmDomMain* board) {
     return board->client->findChild<QWidget*>("cursorMark", Qt::FindDirectChildrenOnly);
 }
 
-QString said(QWidget* w) {
-    return w ? w->accessibleDescription() : QString("<none>");
-}
 } // namespace
 
 class BoardKeysTest : public QObject {
@@ -202,6 +201,7 @@ private slots:
 
         key(Qt::Key_Escape);
         QVERIFY(!Forms::endRequested());
+        QCOMPARE(news(board), QString("cursor hidden; Esc again ends the game"));
         QVERIFY(!board->cursorTarget());
         QVERIFY(!mark->isVisible());
         // Hidden again, Enter does nothing, as on a fresh board.
@@ -247,13 +247,13 @@ private slots:
         }
         key(Qt::Key_Space);
         QVERIFY(board->TmrEraseCircles->isActive());
-        QVERIFY(said(pile(0, 1)).startsWith("0:1 located: 0 on "));
+        QVERIFY(news(board).startsWith("0:1 located: 0 "));
         // Back on the board where the cursor left it, and in again where it was.
         key(Qt::Key_P);
         QCOMPARE(board->cursorTarget(), static_cast<QWidget*>(square(board, 1, 1)));
-        // The words leave with the cursor; the domino says how it is played again.
-        QVERIFY(!said(pile(0, 1)).isEmpty());
-        QVERIFY(!said(pile(0, 1)).contains("located"));
+        // The words are said, not left on the domino, which still says how it is played.
+        QVERIFY(!pile(0, 1)->accessibleDescription().isEmpty());
+        QVERIFY(!pile(0, 1)->accessibleDescription().contains("located"));
         key(Qt::Key_P);
         QCOMPARE(board->cursorTarget(), pile(0, 1));
         // The mouse places the domino the cursor is on: the cursor goes to the next one.
@@ -308,14 +308,14 @@ private slots:
         for (Int c = 0; c < m.NumCells(); ++c)
             ringed = ringed || board->square(c)->ring().isValid();
         QVERIFY(ringed);
-        QCOMPARE(board->CmdHidden->accessibleDescription().left(12), QString("1:3 located:"));
+        QCOMPARE(news(board).left(12), QString("1:3 located:"));
         board->TmrEraseCircles->stop();
 
         key(Qt::Key_Tab);
         key(Qt::Key_4);
         key(Qt::Key_0);
         QVERIFY(!board->TmrEraseCircles->isActive());
-        QCOMPARE(board->CmdNew->accessibleDescription(), QString("no domino 0:4"));
+        QCOMPARE(news(board), QString("no domino 0:4"));
         // Another key between the two digits starts the pair afresh.
         key(Qt::Key_2);
         key(Qt::Key_Tab);
@@ -331,7 +331,80 @@ private slots:
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][1]));
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][0]));
         QVERIFY(!board->TmrEraseCircles->isActive());
-        QVERIFY(said(QApplication::focusWidget()).endsWith(" is on the board"));
+        QVERIFY(news(board).endsWith(" is on the board"));
+    }
+
+    // The words of a ring say where its rings stand, square by square, as the board shows
+    // them, for a low number, a high one and a double, and leave out covered squares.
+    void locatedWordsFollowTheRings() {
+        FrmDomMain* board = openActive(3, 5);
+        QVERIFY(board);
+        const ModQuorrel& m = game();
+        // Cover the dominoes that hold a 2 but not 2:2 itself.
+        for (const BarRef& joint : solution()) {
+            const Int d = m.BarDomino(joint);
+            if ((m.PipsOf[d][0] == 2) != (m.PipsOf[d][1] == 2))
+                QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
+        }
+        static const QRegularExpression row("row (\\d+) columns? ([\\d and]+)");
+        for (const auto& [a, b] : {std::pair{1, 3}, {2, 2}, {0, 3}}) {
+            const Int d = m.DominoOf[a][b];
+            QCOMPARE(m.InPile[d], True);
+            key(Qt::Key(Qt::Key_0 + a));
+            key(Qt::Key(Qt::Key_0 + b));
+            const QString said = news(board);
+            const QString head = QString("%1:%2 located: ").arg(a).arg(b);
+            QVERIFY2(said.startsWith(head), qPrintable(said));
+            const QStringList parts = said.mid(head.size()).split("; ");
+            QCOMPARE(parts.size(), a == b ? 1 : 2);
+            // Each number's squares as the words give them, against the rings drawn.
+            for (int part = 0; part < parts.size(); ++part) {
+                const int number = part == 0 ? a : b;
+                const QColor colour = part == 0 ? QColor(Qt::blue) : QColor(Qt::red);
+                std::set<std::pair<int, int>> told;
+                for (auto found = row.globalMatch(parts[part]); found.hasNext();) {
+                    const auto match = found.next();
+                    for (const QString& col : match.captured(2).split(" and "))
+                        told.insert({match.captured(1).toInt(), col.toInt()});
+                }
+                std::set<std::pair<int, int>> ringed;
+                for (Int c = 0; c < m.NumCells(); ++c)
+                    if (board->square(c)->ring() == colour) ringed.insert({m.CellRow(c), m.CellCol(c)});
+                QCOMPARE(told, ringed);
+                QCOMPARE(parts[part].startsWith(QString("%1 on no free square").arg(number)),
+                         ringed.empty());
+            }
+            board->TmrEraseCircles->stop();
+        }
+    }
+
+    // K opens the keys in a box of its own over the board, whatever the cursor does, and
+    // leaves the game as it was.
+    void keysAreOneKeyAway() {
+        FrmDomMain* board = openActive(3, 7);
+        QVERIFY(board);
+        key(Qt::Key_Right);
+        QWidget* at = board->cursorTarget();
+        QString title;
+        QString text;
+        testkit::onNextModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            title = box->windowTitle();
+            text = box->text();
+            QCOMPARE(box->parentWidget(), board);
+            box->accept();
+        });
+        key(Qt::Key_K);
+        QCOMPARE(title, QString("Keys"));
+        for (const char* told : {"Arrows", "Space on a bar", "Enter on a bar", "P goes into the pile",
+                                 "Two digits", "Esc hides the cursor; a second Esc ends the game."})
+            QVERIFY2(text.contains(told), told);
+        // The cursor is where it was once the board has the keyboard again.
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        QTRY_COMPARE(board->cursorTarget(), at);
+        QCOMPARE(game().DominoesLeft, game().NumDominoes);
     }
 
     // Whole games by keys alone: walls, a refused Enter, a take-back, every placement, and
@@ -357,31 +430,40 @@ private slots:
         const Int firstDomino = m.BarDomino(first);
         walkTo(first);
         QCOMPARE(board->cursorTarget(), barWidget(board, first));
-        key(Qt::Key_Space);
+        // Every key that plays is said once, right away; a walk says nothing.
+        const auto saysOnce = [&](Qt::Key k) {
+            const int before = sayings(board);
+            key(k);
+            return sayings(board) == before + 1;
+        };
+        QVERIFY(saysOnce(Qt::Key_Space));
         QCOMPARE(m.State(first), BarWall);
-        QCOMPARE(said(board->cursorTarget()), QString("wall"));
-        key(Qt::Key_Return);
+        QCOMPARE(news(board), QString("wall"));
+        QVERIFY(saysOnce(Qt::Key_Return));
         QCOMPARE(m.DominoesLeft, m.NumDominoes);
-        QVERIFY(said(board->cursorTarget()).endsWith("not placed: wall"));
-        key(Qt::Key_Space);
+        QVERIFY(news(board).endsWith("not placed: wall"));
+        QVERIFY(saysOnce(Qt::Key_Space));
         QCOMPARE(m.State(first), BarOpen);
-        QCOMPARE(said(board->cursorTarget()), QString("wall removed"));
-        key(Qt::Key_Enter);
+        QCOMPARE(news(board), QString("wall removed"));
+        QVERIFY(saysOnce(Qt::Key_Enter));
         QCOMPARE(m.State(first), BarJoint);
         QVERIFY(board->pileLabel(firstDomino)->isHidden());
-        QCOMPARE(said(board->cursorTarget()),
-                 QString("placed %1:%2, %3 dominoes left")
-                     .arg(m.PipsOf[firstDomino][0])
-                     .arg(m.PipsOf[firstDomino][1])
-                     .arg(m.NumDominoes - 1));
+        QCOMPARE(news(board), QString("placed %1:%2, %3 dominoes left")
+                                  .arg(m.PipsOf[firstDomino][0])
+                                  .arg(m.PipsOf[firstDomino][1])
+                                  .arg(m.NumDominoes - 1));
         // Enter again on the joint: it lies there already, nothing changes.
-        key(Qt::Key_Return);
+        QVERIFY(saysOnce(Qt::Key_Return));
         QCOMPARE(m.DominoesLeft, Int(m.NumDominoes - 1));
-        QVERIFY(said(board->cursorTarget()).endsWith("lies here already"));
-        key(Qt::Key_Space);
+        QVERIFY(news(board).endsWith("lies here already"));
+        QVERIFY(saysOnce(Qt::Key_Space));
         QCOMPARE(m.State(first), BarOpen);
         QVERIFY(board->pileLabel(firstDomino)->isVisible());
-        QVERIFY(said(board->cursorTarget()).startsWith("taken back "));
+        QVERIFY(news(board).startsWith("taken back "));
+        const int walked = sayings(board);
+        key(Qt::Key_Left);
+        key(Qt::Key_Right);
+        QCOMPARE(sayings(board), walked);
 
         for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
             walkTo(joints[i]);
