@@ -119,13 +119,13 @@ QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
     case MoveKind::Placed:
         if (move.won)
             return Words::tr("placed %1, the pile is empty").arg(dominoText(m, move.domino));
-        return (one ? Words::tr("placed %1, 1 domino left")
-                    : Words::tr("placed %1, %2 dominoes left"))
+        if (one) return Words::tr("placed %1, 1 domino left").arg(dominoText(m, move.domino));
+        return Words::tr("placed %1, %2 dominoes left")
             .arg(dominoText(m, move.domino))
             .arg(m.DominoesLeft);
     case MoveKind::TakenBack:
-        return (one ? Words::tr("taken back %1, 1 domino left")
-                    : Words::tr("taken back %1, %2 dominoes left"))
+        if (one) return Words::tr("taken back %1, 1 domino left").arg(dominoText(m, move.domino));
+        return Words::tr("taken back %1, %2 dominoes left")
             .arg(dominoText(m, move.domino))
             .arg(m.DominoesLeft);
     case MoveKind::None:

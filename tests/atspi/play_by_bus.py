@@ -23,23 +23,74 @@ def fail(message):
     sys.exit(1)
 
 
-# What the game announced: (kind, source) for focus, name and description changes.
+# What the game announced, as a reader receives it: the kind of event, its source, its
+# first detail, what it carries (any_data), and the source's name read on receipt.
 heard = []
+NEWS = "object:state-changed:showing"
 
 
 def listen():
     def record(event):
-        heard.append((event.type, event.source, event.detail1))
+        try:
+            name = event.source.name
+        except Exception:  # a source may go while its window closes
+            name = None
+        heard.append((event.type, event.source, event.detail1, event.any_data, name))
     listener = Atspi.EventListener.new(record)
     for kind in ("object:state-changed:focused", "object:property-change:accessible-name",
-                 "object:property-change:accessible-description"):
+                 "object:property-change:accessible-description", NEWS):
         listener.register(kind)
     return listener
 
 
 def heard_on(kind, obj, detail=None):
     return any(k.startswith(kind) and source == obj and (detail is None or d == detail)
-               for k, source, d in heard)
+               for k, source, d, _, _ in heard)
+
+
+def news():
+    """The words of every notification shown since the last look, as a reader reads them
+    when it is told; the events are then forgotten."""
+    said = []
+    for kind, source, detail, data, name in heard:
+        if kind.startswith(NEWS) and source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            if detail != 1:
+                fail("the news was hidden rather than shown")
+            said.append(name)
+    return said
+
+
+def check_carried():
+    """What a change of name or description carries must be the new text, or nothing a
+    reader could take for one (Qt 6.4 sends the object itself; a reader then reads the
+    name afresh). A change of description on a board control would be old news."""
+    for kind, source, detail, data, name in heard:
+        if kind.startswith("object:property-change:accessible-description"):
+            fail("a description changed on %r: %r" % (name, data))
+        if kind.startswith("object:property-change:accessible-name") and isinstance(data, str) \
+                and data != name:
+            fail("a change of name carried %r, the name is %r" % (data, name))
+
+
+def expect_news(words):
+    wait_for("the news %r" % words, lambda: news_seen(words))
+
+
+_seen = []
+
+
+def news_seen(words):
+    _seen.extend(news())
+    check_carried()
+    del heard[:]
+    if words in _seen:
+        # Said once: no second notification follows for the same key.
+        said = list(_seen)
+        del _seen[:]
+        if said != [words]:
+            fail("after one key the news was %r" % said)
+        return True
+    return False
 
 
 def wait_for(what, check, timeout=TIMEOUT):
@@ -140,9 +191,16 @@ class Board:
         self.at = None  # the cursor is hidden until the first arrow
         # Children in reading order, bars among the squares: place each by its grid spot.
         self.spot = {}
-        grid_row, grid_col = 0, 1
         for i in range(table.childCount):
             child = table.getChildAtIndex(i)
+            if child.getRole() != pyatspi.ROLE_TABLE_CELL:
+                fail("table child %d is a %s" % (i, child.getRoleName()))
+            if child.childCount:
+                # A bar stands in a cell of its own.
+                bar = child.getChildAtIndex(0)
+                if bar.getRole() != pyatspi.ROLE_PUSH_BUTTON or bar.parent != child:
+                    fail("table child %d holds %r" % (i, bar.getRoleName()))
+                child = bar
             self.spot_child(i, child)
 
     def spot_child(self, i, child):
@@ -223,7 +281,7 @@ def play(game):
     start = wait_for("the start window", lambda: window(app, "Welcome to Quorrel"))
     sizes = wait_for("the list of sizes",
                      lambda: find(start, lambda o: o.getRole() == pyatspi.ROLE_LIST))
-    if sizes.name != "What is the highest double you want to use ?":
+    if sizes.name != "What is the highest double you want to use ? 6:6 is selected.":
         fail("the list of sizes is named %r" % sizes.name)
     wait_for("the focus in the list", lambda: focused(sizes))
     for _ in range(3):
@@ -237,7 +295,7 @@ def play(game):
     if (board.rows, board.cols) != (4, 5):
         fail("a 3:3 board of %d rows and %d columns" % (board.rows, board.cols))
     first = board.square(0, 0)
-    if not first.name.endswith(", free"):
+    if not first.name.endswith(", free, row 1 column 1"):
         fail("the first square says %r" % first.name)
     values = [[board.value(r, c) for c in range(board.cols)] for r in range(board.rows)]
     joints = solve(values, board.rows, board.cols)
@@ -255,27 +313,29 @@ def play(game):
         pair = "%d:%d" % tuple(sorted((values[r][c], values[r2][c2])))
         if n == 0:
             # A wall first: Enter is refused and says why; Space takes the wall away.
+            del heard[:]
             press("space")
             wait_for("a wall", lambda: bar.name.endswith(": wall"))
+            expect_news("wall")
             press("Return")
-            wait_for("the refusal", lambda: bar.description.endswith("not placed: wall"))
+            expect_news("%s not placed: wall" % pair)
             press("space")
             wait_for("the wall removed", lambda: bar.name.endswith(": open"))
+            expect_news("wall removed")
         last = n == len(joints) - 1
         press("Return")
         if last:
+            expect_news("placed %s, the pile is empty" % pair)
             break
         left -= 1
         wait_for("%s placed" % pair, lambda: bar.name.endswith("joint of domino " + pair))
-        wait_for("the news", lambda: bar.description == "placed %s, %d %s left" % (
-            pair, left, "domino" if left == 1 else "dominoes"))
-        wait_for("the news announced",
-                 lambda: heard_on("object:property-change:accessible-description", bar) and
-                 heard_on("object:property-change:accessible-name", bar))
-        del heard[:]
+        expect_news("placed %s, %d %s left" % (pair, left, "domino" if left == 1 else "dominoes"))
+        if bar.description.startswith("placed"):
+            fail("the news was left on the bar")
         for rr, cc in ((r, c), (r2, c2)):
             square = board.square(rr, cc)
-            wait_for("a covered square", lambda: square.name.endswith(", covered"))
+            wait_for("a covered square", lambda: square.name.startswith(
+                "%d, covered, row %d column %d" % (values[rr][cc], rr + 1, cc + 1)))
 
     dialog = wait_for("the win dialog", lambda: window(app, "Yaaaaayyyy  !!!!!!"))
     same = wait_for("Same Size", lambda: find(dialog, lambda o: o.name == "Same Size"))
