@@ -349,7 +349,7 @@ private slots:
         static const QRegularExpression row("row (\\d+) columns? ([\\d and]+)");
         for (const auto& [a, b] : {std::pair{1, 3}, {2, 2}, {0, 3}}) {
             const Int d = m.DominoOf[a][b];
-            QCOMPARE(m.InPile[d], True);
+            QCOMPARE(m.InPile[d], FlagTrue);
             key(Qt::Key(Qt::Key_0 + a));
             key(Qt::Key(Qt::Key_0 + b));
             const QString said = news(board);
@@ -387,15 +387,14 @@ private slots:
         QWidget* at = board->cursorTarget();
         QString title;
         QString text;
-        testkit::onNextModal([&](QWidget* modal) {
+        QVERIFY(testkit::withModal([&] { key(Qt::Key_K); }, [&](QDialog* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             title = box->windowTitle();
             text = box->text();
             QCOMPARE(box->parentWidget(), board);
             box->accept();
-        });
-        key(Qt::Key_K);
+        }));
         QCOMPARE(title, QString("Keys"));
         for (const char* told : {"Arrows", "Space on a bar", "Enter on a bar", "P goes into the pile",
                                  "Two digits", "Esc hides the cursor; a second Esc ends the game."})
