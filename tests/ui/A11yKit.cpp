@@ -108,7 +108,7 @@ void verifyFreshBoard(FrmDomMain* board) {
         for (Int col = 1; col <= m.NumCols; ++col) {
             Square* s = square(board, row, col);
             QCOMPARE(accessible(s)->role(), QAccessible::Cell);
-            QCOMPARE(nameOf(s), QString("%1, free").arg(m.Value(row, col)));
+            QCOMPARE(nameOf(s), squareName(m.CellIndex(row, col), "free"));
         }
     std::set<QString> barNames;
     for (Family family : {Family::Vertical, Family::Horizontal})
@@ -132,8 +132,7 @@ void verifyFreshBoard(FrmDomMain* board) {
     QCOMPARE(accessible(board->CmdNew)->role(), QAccessible::Button);
     QCOMPARE(nameOf(board->CmdNew), QString("New Puzzle"));
     QCOMPARE(nameOf(board->CmdExit), QString("Exit"));
-    QCOMPARE(nameOf(board->CmdHidden),
-             QString("%1:%1 puzzle, %2 dominoes in the pile").arg(m.HighDouble).arg(m.NumDominoes));
+    QCOMPARE(nameOf(board->CmdHidden), gameName());
 }
 
 // The six bars around the domino on `joint`, the joint itself left out.
@@ -146,7 +145,12 @@ std::vector<BarRef> outline(BarRef joint) {
 }
 
 QString squareName(Int cell, const char* cover) {
-    return QString("%1, %2").arg(game().CellValue(cell)).arg(cover);
+    const ModQuorrel& m = game();
+    return QString("%1, %2, row %3 column %4")
+        .arg(m.CellValue(cell))
+        .arg(cover)
+        .arg(m.CellRow(cell))
+        .arg(m.CellCol(cell));
 }
 
 // The place part of a bar's name, which no move changes.
@@ -154,11 +158,9 @@ QString placeOf(FrmDomMain* board, BarRef ref) {
     return nameOf(bar(board, ref)).section(": ", 0, 0);
 }
 
-QString gameName(int left) {
-    return QString("%1:%1 puzzle, %2 %3 in the pile")
-        .arg(game().HighDouble)
-        .arg(left)
-        .arg(left == 1 ? "domino" : "dominoes");
+QString gameName() {
+    return QString("%1:%1 puzzle. An arrow key starts play; K tells the keys.")
+        .arg(game().HighDouble);
 }
 
 Plan plan(Family family) {

@@ -42,14 +42,15 @@ void verifyFreshBoard(ui::FrmDomMain* board);
 // The six bars around the domino on `joint`, the joint itself left out.
 std::vector<BarRef> outline(BarRef joint);
 
-// A square's name: its digit and "free" or "covered".
+// A square's name: its digit, "free" or "covered", and its place.
 QString squareName(Int cell, const char* cover);
 
 // The place part of a bar's name, which no move changes.
 QString placeOf(ui::FrmDomMain* board, BarRef ref);
 
-// The name of the game on the hidden default button, with `left` dominoes in the pile.
-QString gameName(int left);
+// The name of the game on the hidden default button, and how to start. It never changes
+// in a game, so that a reader is not told it again after every move.
+QString gameName();
 
 // A joint of the solution of the requested family, with an interior side to wall off.
 struct Plan {

@@ -87,6 +87,7 @@ private slots:
         const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         Square* first = square(board, 1, 1);
         QVERIFY(!accessible(first)->state().focused);
+        QCOMPARE(accessible(board->CmdHidden)->role(), QAccessible::Client);
         press(Qt::Key_Right);
         QVERIFY(accessible(first)->state().focused);
         press(Qt::Key_Right);
@@ -95,13 +96,47 @@ private slots:
         QVERIFY(!accessible(first)->state().focused);
         press(Qt::Key_Return);
         const Int d = m.BarDomino(V(m.VBarIndex(1, 1)));
-        QCOMPARE(accessible(between)->text(QAccessible::Description),
-                 "placed " + domino(d) + ", 9 dominoes left");
+        QCOMPARE(news(board), "placed " + domino(d) + ", 9 dominoes left");
         QCOMPARE(nameOf(between), placeOf(board, V(m.VBarIndex(1, 1))) + ": joint of domino " +
                                       domino(d));
+        // The news is not left on the bar, to be heard again on coming back to it.
+        QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
         press(Qt::Key_Escape);
         QVERIFY(!accessible(between)->state().focused);
-        QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
+        QVERIFY(accessible(board->CmdHidden)->state().focused);
+        QCOMPARE(news(board), QString("cursor hidden; Esc again ends the game"));
+    }
+
+    // A bar's cell lies where the cursor goes on to from it: the other row for a bar
+    // between two rows, the square it came from for a bar between two columns. A reader
+    // that counts rows then never finds itself in a new row on reaching a square.
+    void barCellsLeadOn() {
+        FrmDomMain* board = openBoard(3, seededRandom(8));
+        board->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(board));
+        const ModQuorrel& m = game();
+        struct Step {
+            Qt::Key key;
+            BarRef at; // the bar the key leads to; row 0 for a square
+            int row, col;
+        };
+        const BarRef below{Family::Horizontal, m.HBarIndex(1, 1)};
+        const BarRef right = V(m.VBarIndex(1, 1));
+        const std::vector<Step> walk = {
+            {Qt::Key_Right, {}, 0, 0}, {Qt::Key_Down, below, 2, 1}, {Qt::Key_Down, {}, 0, 0},
+            {Qt::Key_Up, below, 1, 1}, {Qt::Key_Up, {}, 0, 0},      {Qt::Key_Right, right, 1, 1},
+            {Qt::Key_Right, {}, 0, 0}, {Qt::Key_Left, right, 1, 2},
+        };
+        for (const Step& step : walk) {
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            if (step.row == 0) continue;
+            QCOMPARE(board->cursorTarget(), static_cast<QWidget*>(bar(board, step.at)));
+            QAccessibleTableCellInterface* cell =
+                accessible(bar(board, step.at))->parent()->tableCellInterface();
+            QVERIFY(cell);
+            QCOMPARE(cell->rowIndex() + 1, step.row);
+            QCOMPARE(cell->columnIndex() + 1, step.col);
+        }
     }
 
     // Every key that moves the cursor sends exactly one focus event, for the control it

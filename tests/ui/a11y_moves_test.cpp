@@ -75,8 +75,7 @@ private slots:
         Heard placed{{bar(board, joint), placeOf(board, joint) + ": joint of domino " + domino(d)},
                      {board->square(cells[0]), squareName(cells[0], "covered")},
                      {board->square(cells[1]), squareName(cells[1], "covered")},
-                     {board->pileLabel(d), "domino " + domino(d) + ", on the board"},
-                     {board->CmdHidden, gameName(m.NumDominoes - 1)}};
+                     {board->pileLabel(d), "domino " + domino(d) + ", on the board"}};
         for (const BarRef& side : outline(joint))
             if (!m.IsBorder(side))
                 placed[bar(board, side)] =
@@ -92,8 +91,7 @@ private slots:
         Heard takenBack{{bar(board, joint), placeOf(board, joint) + ": open"},
                         {board->square(cells[0]), squareName(cells[0], "free")},
                         {board->square(cells[1]), squareName(cells[1], "free")},
-                        {board->pileLabel(d), "domino " + domino(d) + ", in the pile"},
-                        {board->CmdHidden, gameName(m.NumDominoes)}};
+                        {board->pileLabel(d), "domino " + domino(d) + ", in the pile"}};
         for (const BarRef& side : outline(joint))
             if (!m.IsBorder(side))
                 takenBack[bar(board, side)] =

@@ -70,7 +70,19 @@ private slots:
             QAccessibleInterface* child = table->child(i);
             QCOMPARE(child->parent(), table);
             QCOMPARE(table->indexOfChild(child), i);
-            const QPointF at = middle(static_cast<QWidget*>(child->object()));
+            QCOMPARE(child->role(), QAccessible::Cell);
+            auto* control = qobject_cast<QWidget*>(child->object());
+            if (!control) {
+                // A bar stands in a cell of its own.
+                QCOMPARE(child->childCount(), 1);
+                QAccessibleInterface* inside = child->child(0);
+                QVERIFY(dynamic_cast<Bar*>(inside->object()));
+                QCOMPARE(inside->parent(), child);
+                QCOMPARE(child->indexOfChild(inside), 0);
+                QCOMPARE(child->tableCellInterface()->table(), table);
+                control = static_cast<QWidget*>(inside->object());
+            }
+            const QPointF at = middle(control);
             QVERIFY2(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()),
                      qPrintable(QString("child %1 out of reading order").arg(i)));
             last = at;
@@ -78,10 +90,11 @@ private slots:
         QAccessibleInterface* client = table->parent();
         QCOMPARE(client->object(), static_cast<QObject*>(board->client));
         QCOMPARE(client->child(0), table);
-        QCOMPARE(client->childCount(), 1 + m.NumDominoes + 3);
+        QCOMPARE(client->childCount(), 1 + m.NumDominoes + 3 + 1);
         for (int i = 1; i < client->childCount(); ++i) {
             QObject* o = client->child(i)->object();
-            QVERIFY(dynamic_cast<PileLabel*>(o) || qobject_cast<QPushButton*>(o));
+            QVERIFY(dynamic_cast<PileLabel*>(o) || qobject_cast<QPushButton*>(o) ||
+                    client->child(i)->role() == QAccessible::Notification);
             QCOMPARE(client->indexOfChild(client->child(i)), i);
         }
     }
@@ -92,7 +105,11 @@ private slots:
     void windowsNameTheirPictures() {
         Forms::showMenu();
         FrmMenu* menu = Forms::menu();
-        QCOMPARE(nameOf(menu->ListPipSize), QString("What is the highest double you want to use ?"));
+        QCOMPARE(nameOf(menu->ListPipSize),
+                 QString("What is the highest double you want to use ? 6:6 is selected."));
+        menu->ListPipSize->setCurrentRow(0);
+        QCOMPARE(nameOf(menu->ListPipSize),
+                 QString("What is the highest double you want to use ? 3:3 is selected."));
         QVERIFY(!nameOf(menu->findChild<QLabel*>("Image1")).isEmpty());
         reset();
 
@@ -107,6 +124,16 @@ private slots:
                                  about << nameOf(w->findChild<QLabel*>(image));
                          });
         QCOMPARE(about, (QStringList{"domino 1:4", "domino 2:2"}));
+        // A reader reads only a dialog's labels of three words or more: About's labels say
+        // a little more than they show, so that every one of them is heard.
+        QStringList labels;
+        helpkit::inspect([board] { board->menuEntry(FrmDomMain::Entry::About)->trigger(); },
+                         [&](QDialog* w) {
+                             for (const char* label : {"Label1", "Label4", "Label2", "LblVer"})
+                                 labels << nameOf(w->findChild<QLabel*>(label));
+                         });
+        QCOMPARE(labels, (QStringList{"Written by the Quorrel team", "Written by the Quorrel team",
+                                      "Dated Feb 2001", "Quorrel Version 2.0"}));
         QStringList tip;
         bool lineHidden = false;
         helpkit::inspect([board] { board->tipEntry(7)->trigger(); },
@@ -154,13 +181,14 @@ private slots:
         QPointer<FrmDomMain> board = openBoard(3, seededRandom(11));
         const std::optional<BarRef> last = playkit::playAllButLast(board);
         QVERIFY(last);
-        QCOMPARE(nameOf(board->CmdHidden), gameName(1));
+        QCOMPARE(nameOf(board->CmdHidden), gameName());
+        const QString lastDomino = domino(game().BarDomino(*last));
         QString spokenAtWin;
         QVERIFY(playkit::playLast(board, *last, [&](FrmWinDom* win) {
-            spokenAtWin = nameOf(board->CmdHidden);
+            spokenAtWin = news(board);
             QTest::mouseClick(win->CmdSame, Qt::LeftButton);
         }));
-        QCOMPARE(spokenAtWin, gameName(0));
+        QCOMPARE(spokenAtWin, "placed " + lastDomino + ", the pile is empty");
         testkit::settle();
         QVERIFY(board.isNull());
         QVERIFY(Forms::board());
