@@ -100,6 +100,20 @@ constexpr QSize outerSize(int highDouble, int numRows, int numCols) {
     return {numCols * Pitch + 20 + (highDouble + 1) * PileColumnStep + 50, numRows * Pitch + 106};
 }
 
+// The least client area that shows the board with its border, the pile and, below the
+// pile, New Puzzle and Exit (each `button` large) whole, with `spare` pixels to spare.
+constexpr QSize minimumClient(int highDouble, int numRows, int numCols, QSize button,
+                              const Metrics& k = Design, int spare = 3) {
+    const QRect pileCorner = pileLabel(numCols, highDouble, highDouble, k);
+    const int boardRight = numCols * k.pitch() + k.origin;
+    const int boardBottom = numRows * k.pitch() + k.origin;
+    const int buttonsWidth = 2 * button.width() + 3 * k.buttonMargin;
+    const int width = std::max(pileCorner.right() + 1, boardRight + buttonsWidth) + spare;
+    const int height = std::max(boardBottom + spare, pileCorner.bottom() + 1 + spare +
+                                                         button.height() + k.buttonMargin);
+    return {width, height};
+}
+
 // The hidden default button stands at the window's outer width in twips read as pixels,
 // far outside the client area.
 constexpr QPoint hiddenButton(int outerWidthTwips) {

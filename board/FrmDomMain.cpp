@@ -56,6 +56,11 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
     const Twips t = Twips::of(this);
     fixed_ = new FixedWindow(this, FixedWindow::Kind::Window, FixedWindow::CloseBox::No,
                              t.toPixels(G::DesignTwips));
+    // The buttons stand on the client's bottom edge, so the inside is not where the
+    // controls reach but what the board, the pile and the buttons below it need.
+    fixed_->setMinimumInside([this] {
+        return minimumClient_ + QSize(0, menuBar()->sizeHint().height());
+    });
 
     // Menus keep the platform's menu font rather than the window's.
     QMenuBar* bar = menuBar();
@@ -135,11 +140,17 @@ void FrmDomMain::load() {
     m.ComputeSizes();
     const Twips t = Twips::of(this);
     CircleCentre = G::circleCentre(t.perPixelX);
+    minimumClient_ = {};
     fixed_->frame().setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
     fitToScreen();
+    // Where the frame leaves the client less than the board needs, the window grows.
+    minimumClient_ = G::minimumClient(m.HighDouble, m.NumRows, m.NumCols, CmdExit->size(),
+                                      scale_.metrics());
+    fixed_->frame().setOuterSize(fixed_->frame().outerSize());
     placeButtons();
-    show();
+    // Placed before it is shown, so that it appears once, where it stays.
     CenterForm(this);
+    show();
     CmdHidden->setFocus();
 
     // The player watches the generator put the logo into the squares.

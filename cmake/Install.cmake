@@ -133,5 +133,5 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Library dependencies come from dpkg-shlibdeps (package dpkg-dev) reading the binary.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out in Arial and Times metrics; Liberation is what matches them.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-liberation)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
 include(CPack)

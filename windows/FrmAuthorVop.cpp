@@ -1,7 +1,6 @@
 #include "FrmAuthorVop.h"
 
 #include "Fonts.h"
-#include "OuterFrame.h"
 #include "Pictures.h"
 
 #include <QCoreApplication>
@@ -75,9 +74,9 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     CmdOK->setCursor(Qt::ArrowCursor);
     connect(CmdOK, &QPushButton::clicked, this, [this] { reject(); });
     setKeyRoles(CmdOK, CmdOK, {CmdOK});
-    // The window's height leaves OK only a few pixels to spare below a slim title bar;
-    // under a thicker frame it grows rather than cut the button off.
-    outerFrame()->setMinimumInnerHeight(CmdOK->geometry().bottom() + 1 + OkBottomMargin);
+    // The window's height leaves OK no room below even a slim title bar: it grows to keep
+    // a little more room below OK than the other windows keep below their buttons.
+    fixedWindow().setContent(this, {FixedWindow::DesignMargin, OkBottomMargin});
 
     QPointer<QMainWindow> over = board;
     setPlacement([over, this] {

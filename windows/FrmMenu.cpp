@@ -85,6 +85,7 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     setTabOrder(ListPipSize, CmdGen);
     setTabOrder(CmdGen, CmdQuit);
     fixed_->setCancelButton(CmdQuit);
+    fixed_->setContent(client);
 
     fixed_->frame().relayout = [this] { layoutClient(); };
     layoutClient();

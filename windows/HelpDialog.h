@@ -15,8 +15,6 @@ class QPushButton;
 
 namespace quorrel::ui {
 
-class OuterFrame;
-
 // What every help window shares: a fixed window (FixedWindow) of an outer size in twips,
 // modal use by the help chain, a default button (focus and Enter), a cancel button and
 // the page it asks its opener to show after it has closed.
@@ -31,7 +29,7 @@ public:
     HelpPage target() const { return target_; }
 
 protected:
-    OuterFrame* outerFrame() const { return &fixed_->frame(); }
+    FixedWindow& fixedWindow() const { return *fixed_; }
     // Twips rectangle of the client area in pixels of this window's screen.
     QRect pixels(QRect twips) const;
     const Twips& twips() const { return twips_; }

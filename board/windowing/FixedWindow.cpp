@@ -1,7 +1,9 @@
 #include "FixedWindow.h"
 
+#include "CursorMark.h"
 #include "FocusMarks.h"
 #include "FocusWindowLinks.h"
+#include "Fonts.h"
 #include "OuterFrame.h"
 #include "Twips.h"
 
@@ -22,6 +24,8 @@ FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize ou
     window_->setWindowFlags(flags);
     frame_ = new OuterFrame(window_, outerPixels);
     frame_->replace = [this] { place(); };
+    setContent(window_);
+    // After the frame's own, so that this filter sees the window's Show first.
     window_->installEventFilter(this);
     installFocusMarks();
     installFocusWindowLinks();
@@ -30,6 +34,26 @@ FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize ou
 FixedWindow* FixedWindow::of(const QWidget* window) {
     return window ? window->findChild<FixedWindow*>("fixedWindow", Qt::FindDirectChildrenOnly)
                   : nullptr;
+}
+
+QSize FixedWindow::controlsReach(const QWidget* area) {
+    QRect all;
+    for (const QWidget* w : area->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isWindow() || !w->isVisibleTo(area) || dynamic_cast<const CursorMark*>(w))
+            continue;
+        all |= w->geometry();
+    }
+    if (all.isNull()) return {};
+    const QPoint corner = area->mapTo(area->window(), all.bottomRight()) + QPoint(1, 1);
+    return {corner.x(), corner.y()};
+}
+
+void FixedWindow::setContent(QWidget* area, QSize spare) {
+    setMinimumInside([area, spare] { return controlsReach(area) + spare; });
+}
+
+void FixedWindow::setMinimumInside(std::function<QSize()> inside) {
+    frame_->setMinimumInside(std::move(inside));
 }
 
 void FixedWindow::setCancelButton(QAbstractButton* button) {
@@ -53,7 +77,7 @@ void FixedWindow::setPlacement(std::function<QPoint()> rule) {
 }
 
 void FixedWindow::centre() {
-    setPlacement([this] { return centredPosition(window_, frame_->outerSize()); });
+    setPlacement([this] { return centredPosition(window_, frame_->finalOuterSize()); });
 }
 
 void FixedWindow::place() {
@@ -61,8 +85,14 @@ void FixedWindow::place() {
 }
 
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != window_ || event->type() != QEvent::Close || !window_->isVisible() || !cancel_)
-        return false;
+    if (watched != window_) return false;
+    // Before the frame sizes the window for its controls: text that does not fit in the
+    // faces at hand is set smaller first.
+    if (event->type() == QEvent::Show && !shownBefore_) {
+        shownBefore_ = true;
+        fitAllText(window_);
+    }
+    if (event->type() != QEvent::Close || !window_->isVisible() || !cancel_) return false;
     cancel_->click();
     // A modal window's request ends its loop, as its cancel button has just done. Any
     // other window is unloaded by the game's own flow, which destroys it in its own time,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CursorMark.h"
+
+#include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -37,6 +40,19 @@ public:
 
     OuterFrame& frame() const { return *frame_; }
 
+    // Room to spare right of and below the lowest and rightmost control: room for the
+    // frame that marks the control with the keyboard focus.
+    static constexpr int DesignMargin = CursorMark::Thickness;
+    // The inside the window's design needs, so that the frame never cuts a control off:
+    // every control on `area` (the window itself unless set otherwise) wholly inside, with
+    // `spare` beyond the rightmost and the lowest of them.
+    void setContent(QWidget* area, QSize spare = {DesignMargin, DesignMargin});
+    // For a window that lays its controls out from its size: the inside it needs.
+    void setMinimumInside(std::function<QSize()> inside);
+    // How far the controls on `area` reach from its window's top-left corner, right and
+    // down, all of them together.
+    static QSize controlsReach(const QWidget* area);
+
     // Escape and any close request (a close box, the window manager's Alt+F4 where there
     // is no close box, a compositor's own close button) press this button, and nothing
     // else closes the window.
@@ -47,7 +63,7 @@ public:
     // Where the top-left corner of the outer frame goes. The rule is kept and applied
     // again whenever the frame's real size turns up.
     void setPlacement(std::function<QPoint()> rule);
-    // Centred on the screen from the outer size the window is given.
+    // Centred on the screen from the outer size the window will have.
     void centre();
     // Puts the window where its rule says, now. The one place where the game positions a
     // window: a platform on which a client cannot position its windows is told apart here.
@@ -61,6 +77,7 @@ private:
     OuterFrame* frame_;
     QAbstractButton* cancel_ = nullptr;
     std::function<QPoint()> placement_;
+    bool shownBefore_ = false;
 };
 
 } // namespace quorrel::ui

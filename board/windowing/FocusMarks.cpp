@@ -20,18 +20,32 @@ bool marked(const QWidget* w) {
     return w->parentWidget()->rect().intersects(w->geometry());
 }
 
+// The mark lies outside the control, so it goes on the nearest parent with room for all of
+// it: a button that fills its button box (the Hints box's OK) has its mark on the box's
+// window, not cut down to a strip by the box.
+QWidget* roomFor(const QWidget* control) {
+    const QRect marked =
+        control->rect().adjusted(-CursorMark::Thickness, -CursorMark::Thickness,
+                                 CursorMark::Thickness, CursorMark::Thickness);
+    QWidget* parent = control->parentWidget();
+    while (!parent->isWindow() &&
+           !parent->rect().contains(QRect(control->mapTo(parent, marked.topLeft()), marked.size())))
+        parent = parent->parentWidget();
+    return parent;
+}
+
 // Each parent of a focused control has a mark of its own, which goes with it.
 void follow(QWidget* now) {
     static QPointer<QWidget> shown;
     QWidget* mark = nullptr;
     if (marked(now)) {
-        QWidget* parent = now->parentWidget();
+        QWidget* parent = roomFor(now);
         mark = parent->findChild<QWidget*>("focusMark", Qt::FindDirectChildrenOnly);
         if (!mark) {
             mark = new CursorMark(parent);
             mark->setObjectName("focusMark");
         }
-        static_cast<CursorMark*>(mark)->frame(now->geometry());
+        static_cast<CursorMark*>(mark)->frame(QRect(now->mapTo(parent, QPoint()), now->size()));
     }
     if (shown && shown != mark) shown->hide();
     shown = mark;

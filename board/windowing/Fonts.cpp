@@ -1,10 +1,17 @@
 #include "Fonts.h"
 
+#include <QLabel>
 #include <QStringList>
+
+#include <functional>
 
 namespace quorrel::ui {
 
 namespace {
+// Smaller than this, text is no longer worth reading.
+constexpr double SmallestPoints = 6;
+constexpr double Step = 0.25;
+
 QFont make(const QStringList& families, QFont::StyleHint hint, double points, bool bold) {
     QFont font;
     font.setFamilies(families);
@@ -13,19 +20,56 @@ QFont make(const QStringList& families, QFont::StyleHint hint, double points, bo
     font.setBold(bold);
     return font;
 }
+
+void shrinkWhile(QLabel* label, const std::function<bool()>& tooBig) {
+    QFont font = label->font();
+    while (tooBig() && font.pointSizeF() - Step >= SmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - Step);
+        label->setFont(font);
+    }
+}
 } // namespace
 
 QFont arial(double points, bool bold) {
-    return make({"Arial", "Liberation Sans"}, QFont::SansSerif, points, bold);
+    return make({"Arial", "Liberation Sans", "Arimo", "Nimbus Sans", "Nimbus Sans L", "Helvetica"},
+                QFont::SansSerif, points, bold);
 }
 
 QFont timesNewRoman(double points, bool bold) {
-    return make({"Times New Roman", "Liberation Serif"}, QFont::Serif, points, bold);
+    return make({"Times New Roman", "Liberation Serif", "Tinos", "Nimbus Roman",
+                 "Nimbus Roman No9 L", "Times"},
+                QFont::Serif, points, bold);
 }
 
 QFont msSansSerif(double points) {
-    return make({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, QFont::SansSerif, points,
-                false);
+    return make({"MS Sans Serif", "Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"},
+                QFont::SansSerif, points, false);
+}
+
+void fitTextWidth(QLabel* label, int width) {
+    shrinkWhile(label, [label, width] { return label->sizeHint().width() > width; });
+    label->adjustSize();
+}
+
+void fitTextHeight(QLabel* label, int width, int height) {
+    shrinkWhile(label, [=] { return label->heightForWidth(width) > height; });
+}
+
+void fitText(QLabel* label) {
+    if (label->text().isEmpty()) return;
+    if (label->wordWrap()) {
+        fitTextHeight(label, label->width(), label->height());
+    } else {
+        const QSize room = label->size();
+        shrinkWhile(label, [label, room] {
+            const QSize needs = label->sizeHint();
+            return needs.width() > room.width() || needs.height() > room.height();
+        });
+    }
+}
+
+void fitAllText(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) fitText(label);
 }
 
 } // namespace quorrel::ui

@@ -17,11 +17,15 @@
 #include <sys/wait.h>
 #include <vector>
 
+#include <xcb/xcb.h>
+
 extern char** environ;
 
 namespace quorrel::x11kit {
 
 namespace {
+// Each program starts a process group of its own, so that ending it ends whatever it
+// started as well (a session bus and the window manager under dbus-run-session).
 pid_t spawn(const QString& program, const QStringList& arguments) {
     std::vector<QByteArray> args{program.toLocal8Bit()};
     for (const QString& a : arguments) args.push_back(a.toLocal8Bit());
@@ -32,8 +36,13 @@ pid_t spawn(const QString& program, const QStringList& arguments) {
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    posix_spawnattr_t own;
+    posix_spawnattr_init(&own);
+    posix_spawnattr_setflags(&own, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&own, 0);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
+    const int failed = posix_spawn(&pid, argv[0], &quiet, &own, argv.data(), environ);
+    posix_spawnattr_destroy(&own);
     posix_spawn_file_actions_destroy(&quiet);
     return failed ? 0 : pid;
 }
@@ -44,8 +53,23 @@ bool running(pid_t pid) {
 
 void end(pid_t pid) {
     if (pid <= 0) return;
-    kill(pid, SIGTERM);
+    kill(-pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+}
+
+struct ManagerCommand {
+    QString program;
+    QStringList arguments;
+    bool needsBus;
+};
+
+ManagerCommand commandOf(WindowManager manager) {
+    switch (manager) {
+    case WindowManager::Mutter: return {"mutter", {"--x11", "--replace"}, true};
+    case WindowManager::KWin: return {"kwin_x11", {"--replace"}, true};
+    case WindowManager::Openbox: break;
+    }
+    return {"openbox", {}, false};
 }
 
 // "20-29" -> 20, 29
@@ -61,11 +85,23 @@ Session::~Session() {
     end(server_);
 }
 
-QString Session::start(QSize screen) {
+WindowManager windowManagerFromEnvironment() {
+    const QString name = qEnvironmentVariable("QUORREL_WINDOW_MANAGER", "openbox");
+    if (name == "mutter") return WindowManager::Mutter;
+    if (name == "kwin") return WindowManager::KWin;
+    return WindowManager::Openbox;
+}
+
+QString nameOf(WindowManager manager) { return commandOf(manager).program; }
+
+QString Session::start(QSize screen, WindowManager manager) {
+    const ManagerCommand command = commandOf(manager);
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
-    const QString openbox = QStandardPaths::findExecutable("openbox");
+    const QString program = QStandardPaths::findExecutable(command.program);
+    const QString bus = QStandardPaths::findExecutable("dbus-run-session");
     if (xvfb.isEmpty()) return "Xvfb is not installed";
-    if (openbox.isEmpty()) return "openbox is not installed";
+    if (program.isEmpty()) return command.program + " is not installed";
+    if (command.needsBus && bus.isEmpty()) return "dbus-run-session is not installed";
     const auto [first, last] = displayRange();
     for (int n = first; n <= last && !server_; ++n) {
         if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
@@ -89,10 +125,62 @@ QString Session::start(QSize screen) {
         qputenv("DISPLAY", QString(":%1").arg(n).toLocal8Bit());
     }
     if (!server_) return QString("no free display from :%1 to :%2").arg(first).arg(last);
-    manager_ = spawn(openbox, {});
-    if (!manager_) return "openbox did not start";
+    // KWin composites through the CPU here, which only costs time; the frames are the same.
+    qputenv("KWIN_COMPOSE", "N");
+    manager_ = command.needsBus ? spawn(bus, QStringList{"--", program} + command.arguments)
+                                : spawn(program, command.arguments);
+    if (!manager_) return command.program + " did not start";
     qputenv("QT_QPA_PLATFORM", "xcb");
     return {};
+}
+
+MapWatch::MapWatch() : thread_([this] { run(); }) {}
+
+MapWatch::~MapWatch() {
+    running_ = false;
+    thread_.join();
+}
+
+void MapWatch::watch(unsigned window) {
+    std::lock_guard lock(mutex_);
+    changes_.clear();
+    window_ = window;
+}
+
+std::vector<MapWatch::Sample> MapWatch::changes() const {
+    std::lock_guard lock(mutex_);
+    return changes_;
+}
+
+void MapWatch::run() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return;
+    }
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    while (running_) {
+        const xcb_window_t w = window_;
+        if (w) {
+            auto* attributes =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+            auto* at = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root, 0, 0),
+                                                       nullptr);
+            auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+            if (attributes && at && geometry) {
+                const Sample now{attributes->map_state == XCB_MAP_STATE_VIEWABLE,
+                                 QRect(at->dst_x, at->dst_y, geometry->width, geometry->height)};
+                std::lock_guard lock(mutex_);
+                if (window_ == w && (changes_.empty() || !(changes_.back() == now)))
+                    changes_.push_back(now);
+            }
+            std::free(attributes);
+            std::free(at);
+            std::free(geometry);
+        }
+        QThread::msleep(2);
+    }
+    xcb_disconnect(c);
 }
 
 int skip(const QString& why) {

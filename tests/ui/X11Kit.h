@@ -1,16 +1,32 @@
 #pragma once
 
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include <sys/types.h>
 
 namespace quorrel::x11kit {
 
+// The window managers the tests run under, each with a frame of its own: openbox's slim
+// one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars.
+enum class WindowManager { Openbox, Mutter, KWin };
+
+// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter" or "kwin";
+// openbox unless set).
+WindowManager windowManagerFromEnvironment();
+QString nameOf(WindowManager manager);
+
 // A private X server with a window manager, for the tests that need what only a real
 // one does: frames that arrive after a window is shown, and a window manager's own idea
 // of where a window's position points. Xvfb runs on the first free display of
-// QUORREL_XVFB_DISPLAYS ("20-29" unless set), openbox on it.
+// QUORREL_XVFB_DISPLAYS ("20-29" unless set), the window manager on it; mutter and KWin
+// each on a session bus of their own.
 class Session {
 public:
     Session() = default;
@@ -20,8 +36,9 @@ public:
     ~Session();
 
     // Starts both with a screen of `screen` pixels and points DISPLAY at it; returns why
-    // it could not (no Xvfb or openbox installed, no free display), or an empty string.
-    QString start(QSize screen);
+    // it could not (no Xvfb or window manager installed, no free display), or an empty
+    // string.
+    QString start(QSize screen, WindowManager manager = WindowManager::Openbox);
 
     // Once the application exists: waits until the window manager frames a window. A
     // window shown before it has started may never learn of its frame.
@@ -30,6 +47,37 @@ public:
 private:
     pid_t server_ = 0;
     pid_t manager_ = 0;
+};
+
+// Watches one X window from a thread and a connection of its own, as another client sees
+// it, every 2 ms: whether it is viewable and where its inside stands on the screen. It sees
+// what the player sees while the game's own thread is busy building a board.
+class MapWatch {
+public:
+    struct Sample {
+        bool viewable = false;
+        QRect inside; // on the root window
+        friend bool operator==(const Sample&, const Sample&) = default;
+    };
+
+    MapWatch();
+    ~MapWatch();
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+
+    // Starts over on `window`; earlier samples are dropped.
+    void watch(unsigned window);
+    // Every change seen so far, the first sample included.
+    std::vector<Sample> changes() const;
+
+private:
+    void run();
+
+    std::atomic<unsigned> window_{0};
+    std::atomic<bool> running_{true};
+    mutable std::mutex mutex_;
+    std::vector<Sample> changes_;
+    std::thread thread_;
 };
 
 // What a test's main returns when it cannot have its session: 77, which ctest counts as

@@ -1,0 +1,145 @@
+#include "FrameEstimate.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace quorrel::ui {
+
+namespace {
+// How long a window manager may take to answer. They answer in a few milliseconds; one
+// that does not answer in time is not asked again.
+constexpr int AnswerWithinMs = 400;
+
+template <class T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name),
+                              nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window,
+                                         xcb_atom_t name, xcb_atom_t type, std::uint32_t words) {
+    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, words),
+                                   nullptr),
+            &std::free};
+}
+
+struct Manager {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+    bool estimates = false; // says it answers a request for an estimate
+    bool frames = false;    // names the frames it draws at all
+};
+
+bool listed(xcb_connection_t* c, xcb_window_t root, xcb_atom_t list, xcb_atom_t wanted) {
+    const auto reply = property(c, root, list, XCB_ATOM_ATOM, 4096);
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
+    return std::find(atoms, atoms + count, wanted) != atoms + count;
+}
+
+// Asked once: what the window manager says it offers.
+Manager& manager() {
+    static Manager m = [] {
+        Manager found;
+        auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>()
+                            : nullptr;
+        if (!x11 || !x11->connection()) return found;
+        found.connection = x11->connection();
+        found.root = xcb_setup_roots_iterator(xcb_get_setup(found.connection)).data->root;
+        found.request = atom(found.connection, "_NET_REQUEST_FRAME_EXTENTS");
+        found.extents = atom(found.connection, "_NET_FRAME_EXTENTS");
+        const xcb_atom_t supported = atom(found.connection, "_NET_SUPPORTED");
+        found.estimates = listed(found.connection, found.root, supported, found.request);
+        found.frames = listed(found.connection, found.root, supported, found.extents);
+        return found;
+    }();
+    return m;
+}
+
+std::optional<QMargins> extentsOf(const Manager& m, xcb_window_t window, qreal ratio) {
+    const auto reply = property(m.connection, window, m.extents, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16)
+        return {};
+    // left, right, top, bottom, in device pixels.
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    const auto logical = [ratio](std::uint32_t px) { return int(std::lround(px / ratio)); };
+    return QMargins(logical(v[0]), logical(v[2]), logical(v[1]), logical(v[3]));
+}
+
+std::optional<QMargins> waitForExtents(const Manager& m, const QWidget* window) {
+    const auto id = xcb_window_t(window->winId());
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        if (auto frame = extentsOf(m, id, window->devicePixelRatioF())) return frame;
+        QThread::usleep(500);
+    } while (waited.elapsed() < AnswerWithinMs);
+    return {};
+}
+
+std::optional<QMargins> estimate(Manager& m, QWidget* window) {
+    const auto id = xcb_window_t(window->winId());
+    xcb_delete_property(m.connection, id, m.extents);
+    xcb_client_message_event_t ask{};
+    ask.response_type = XCB_CLIENT_MESSAGE;
+    ask.format = 32;
+    ask.window = id;
+    ask.type = m.request;
+    xcb_send_event(m.connection, 0, m.root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&ask));
+    xcb_flush(m.connection);
+    const auto frame = waitForExtents(m, window);
+    // The game's windows all have a title bar. A window manager that estimates none
+    // (mutter takes Qt's hints for a title bar without buttons for no decoration at all)
+    // is not asked again; its real frames are learnt from the stand-in.
+    if (!frame || frame->top() == 0) {
+        m.estimates = false;
+        return {};
+    }
+    return frame;
+}
+
+// A window of the same kind, minimised from the start: the window manager takes it in
+// and frames it, and names the frame, but never shows it.
+std::optional<QMargins> standIn(Manager& m, const QWidget* window) {
+    QWidget probe(nullptr, window->windowFlags());
+    probe.setWindowTitle(window->windowTitle());
+    probe.setFixedSize(window->size());
+    probe.setWindowState(Qt::WindowMinimized);
+    probe.show();
+    xcb_flush(m.connection);
+    const auto frame = waitForExtents(m, &probe);
+    if (!frame) m.frames = false;
+    return frame;
+}
+} // namespace
+
+std::optional<QMargins> frameBeforeMapping(QWidget* window, bool firstWindow) {
+    Manager& m = manager();
+    if (!m.connection) return {};
+    if (m.estimates)
+        if (auto frame = estimate(m, window)) return frame;
+    if (firstWindow && m.frames) return standIn(m, window);
+    return {};
+}
+
+} // namespace quorrel::ui

@@ -1,0 +1,299 @@
+// The game under the window managers of the desktops people use, each with a frame of its
+// own (QUORREL_WINDOW_MANAGER: openbox, mutter as GNOME runs it, KWin with Breeze as KDE
+// runs it), on a real X server. Every window is opened as a player opens it, from the
+// keyboard, and must show every control whole inside its frame; every window must appear
+// once, at its final size and place, as another client watching the screen sees it.
+#include "BoardKit.h"
+#include "TestKit.h"
+#include "X11Kit.h"
+
+#include "FixedWindow.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "FrmWinDom.h"
+#include "ModQuorrel.h"
+
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QtTest>
+
+#include <cstdio>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+constexpr QSize Screen{1600, 1000};
+
+QSize boardOuter(int n) { return {(n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106}; }
+
+// The outer sizes the windows are designed with, at 96 dpi: the least they may have.
+QSize designOuter(const QWidget* w) {
+    const QString name = w->objectName();
+    if (name == "FrmMenu") return {250, 264};
+    if (name == "FrmWinDom") return {311, 154};
+    if (name == "FrmWhat") return {533, 326};
+    if (name == "FrmHow") return {535, 481};
+    if (name == "FrmTip07") return {541, 355};
+    if (name.startsWith("FrmTip")) return {314, 355};
+    if (name == "FrmAuthorVop") return {252, 138};
+    return {};
+}
+
+QPoint centred(QSize outer) { return {(Screen.width() - outer.width()) / 2, (Screen.height() - outer.height()) / 2}; }
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                 : QApplication::activeWindow();
+    QVERIFY2(focus, "no window is active");
+    QTest::keyClick(focus, k, mods);
+}
+
+// Framed, and left alone long enough for the game to have put it right.
+bool settled(const QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000 && window->frameGeometry() == window->geometry())
+        QTest::qWait(10);
+    QTest::qWait(1200);
+    return window->frameGeometry() != window->geometry();
+}
+
+// Every control shown on the window lies wholly inside its parent, and so inside the window,
+// below the title bar and within the frame: nothing of it is cut off, not even the mark of
+// the keyboard focus around it. The board's hidden default button stands outside on
+// purpose.
+void controlsInside(QWidget* window) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->objectName() == "CmdHidden") continue;
+        const QRect at(w->mapTo(window, QPoint()), w->size());
+        QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
+                 qPrintable(QString("%1 in %2: %3,%4 %5x%6 outside %7x%8")
+                                .arg(w->objectName(), window->objectName())
+                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                .arg(window->width()).arg(window->height())));
+    }
+    const QSize design = designOuter(window);
+    const QSize outer = window->frameGeometry().size();
+    QVERIFY2(outer.width() >= design.width() && outer.height() >= design.height(),
+             qPrintable(window->objectName() + " is smaller than its design"));
+}
+
+// Watches each window of `name` the game creates from the moment it exists on the server.
+class Watcher : public QObject {
+public:
+    explicit Watcher(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A window that goes loses its id too; the next one may already be watched.
+        if (e->type() == QEvent::WinIdChange && o->objectName() == name_)
+            if (const WId id = static_cast<QWidget*>(o)->internalWinId()) watch.watch(unsigned(id));
+        return false;
+    }
+    // The window was first seen on the screen where it stays, at the size it keeps.
+    void verifyAppearedOnce(const QWidget* window) {
+        const std::vector<x11kit::MapWatch::Sample> seen = watch.changes();
+        const QRect final(window->geometry());
+        QVERIFY2(!seen.empty() && seen.back().viewable, "the window was never seen");
+        QCOMPARE(seen.back().inside, final);
+        QString all;
+        for (const auto& sample : seen)
+            all += QString(" %1%2,%3 %4x%5").arg(sample.viewable ? "shown " : "").arg(sample.inside.x())
+                       .arg(sample.inside.y()).arg(sample.inside.width()).arg(sample.inside.height());
+        // KWin shows every new window in the screen's top-left corner for a few
+        // milliseconds before it puts it where it was asked to go, a plain Qt window too.
+        const bool kwin = x11kit::windowManagerFromEnvironment() == x11kit::WindowManager::KWin;
+        for (const auto& sample : seen)
+            if (!(kwin && sample.inside.topLeft() == QPoint(0, 0)))
+                QVERIFY2(!sample.viewable || sample.inside == final, qPrintable("seen:" + all));
+    }
+    x11kit::MapWatch watch;
+
+private:
+    QString name_;
+};
+
+// Opens modal windows one after the other: each must be `names[i]`, is checked once it
+// has settled, then gets `keys[i]`, which closes it and may open the next.
+void walkModals(const std::function<void()>& open, const QStringList& names,
+                const QList<QKeyCombination>& keys) {
+    int done = 0;
+    QPointer<QWidget> current;
+    QElapsedTimer since;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == current || !modal->isVisible()) {
+            since.invalidate();
+            return;
+        }
+        if (!since.isValid()) since.start();
+        // Framed and active, and held long enough for the game to have put it right.
+        // Qt may never learn the frame of the Hints box, a message box of its own.
+        const bool framed = modal->isActiveWindow() && (modal->frameGeometry() != modal->geometry() ||
+                                                         !FixedWindow::of(modal));
+        if (!framed || since.elapsed() < 1200) {
+            if (since.elapsed() > 8000) {
+                qWarning("%s never came up framed and active", qPrintable(modal->objectName()));
+                current = modal;
+                modal->close();
+            }
+            return;
+        }
+        since.invalidate();
+        current = modal;
+        if (done >= names.size() || modal->objectName() != names[done]) {
+            qWarning("unexpected window %s", qPrintable(modal->objectName()));
+            modal->close();
+            return;
+        }
+        controlsInside(modal);
+        const QKeyCombination k = keys[done++];
+        QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
+    });
+    poll.start();
+    // Keys go to the active window, which the window manager hands back once the last
+    // modal window has gone.
+    QTRY_VERIFY(QApplication::activeWindow());
+    open();
+    poll.stop();
+    QCOMPARE(done, names.size());
+}
+
+// From anywhere on the board to a bar, the way a player counts: to the first square, then
+// along the first row or column, then across.
+void walkTo(BarRef ref) {
+    const ModQuorrel& m = Module();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    const bool down = ref.family == Family::Vertical;
+    const int row = down ? m.VBarRow(ref.index) : m.HBarRow(ref.index);
+    const int col = down ? m.VBarCol(ref.index) : m.HBarCol(ref.index);
+    for (int i = 0; i < (down ? 2 * (row - 1) : 2 * (col - 1)); ++i) key(down ? Qt::Key_Down : Qt::Key_Right);
+    for (int i = 0; i < (down ? 2 * col - 1 : 2 * row - 1); ++i) key(down ? Qt::Key_Right : Qt::Key_Down);
+}
+
+// Places every domino of the board but the last by keys; the last one, placed by `last`,
+// wins the game.
+void playAllButOne(FrmDomMain* board, const std::vector<BarRef>& joints) {
+    QVERIFY(QTest::qWaitForWindowActive(board));
+    key(Qt::Key_Right);
+    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
+        walkTo(joints[i]);
+        key(Qt::Key_Return);
+    }
+    walkTo(joints.back());
+}
+} // namespace
+
+class X11DesktopsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::primaryScreen()->size(), Screen); }
+
+    // The first window of the process, before any frame has been seen.
+    void startWindowAppearsOnceInPlace() {
+        Watcher watcher("FrmMenu");
+        Forms::showMenu();
+        FrmMenu* menu = Forms::menu();
+        QVERIFY(settled(menu));
+        watcher.verifyAppearedOnce(menu);
+        QCOMPARE(menu->frameGeometry(), QRect(centred({250, 264}), QSize(250, 264)));
+        controlsInside(menu);
+    }
+
+    // Create Puzzle from the keyboard; then a 3:3 game won by keys, its win dialog, Same
+    // Size from it, and Change Size back to the start window.
+    void boardsAppearOnceInPlace_data() {
+        QTest::addColumn<int>("n");
+        for (int n : {3, 6, 9}) QTest::addRow("%d:%d", n, n) << n;
+    }
+    void boardsAppearOnceInPlace() {
+        QFETCH(int, n);
+        FrmMenu* menu = Forms::menu();
+        QVERIFY(menu && QTest::qWaitForWindowActive(menu));
+        menu->ListPipSize->setFocus();
+        key(Qt::Key_Home);
+        for (int i = 3; i < n; ++i) key(Qt::Key_Down);
+        Watcher watcher("FrmDomMain");
+        key(Qt::Key_Return);
+        QPointer<FrmDomMain> board = Forms::board();
+        QVERIFY(board && settled(board));
+        watcher.verifyAppearedOnce(board);
+        QCOMPARE(board->frameGeometry(), QRect(centred(boardOuter(n)), boardOuter(n)));
+        controlsInside(board);
+        if (n != 3) {
+            key(Qt::Key_N, Qt::AltModifier);
+            QTRY_VERIFY(Forms::menu());
+            return;
+        }
+        playAllButOne(board, boardkit::solution());
+        walkModals([] { key(Qt::Key_Return); }, {"FrmWinDom"}, {Qt::Key_Return});
+        testkit::settle();
+        board = Forms::board();
+        QVERIFY(board && settled(board));
+        watcher.verifyAppearedOnce(board);
+        QCOMPARE(board->frameGeometry(), QRect(centred(boardOuter(n)), boardOuter(n)));
+        playAllButOne(board, boardkit::solution());
+        walkModals([] { key(Qt::Key_Return); }, {"FrmWinDom"}, {Qt::AltModifier | Qt::Key_C});
+        testkit::settle();
+        QVERIFY(Forms::menu() && settled(Forms::menu()));
+    }
+
+    // The help chain from F1 on a board to the last tip, About from its menu key, Hints
+    // from a click on its menu entry, and the reduced What from the start window.
+    void helpWindowsShowEveryControl() {
+        FrmMenu* menu = Forms::menu();
+        QVERIFY(menu && QTest::qWaitForWindowActive(menu));
+        walkModals([] { key(Qt::Key_F1); }, {"FrmWhat"}, {Qt::Key_Escape});
+        QVERIFY(QTest::qWaitForWindowActive(menu));
+        key(Qt::Key_Return);
+        FrmDomMain* board = Forms::board();
+        QVERIFY(board && QTest::qWaitForWindowActive(board));
+        QStringList chain{"FrmWhat", "FrmHow"};
+        QList<QKeyCombination> keys{Qt::Key_Return, Qt::Key_Return};
+        for (int tip = 1; tip <= 9; ++tip) {
+            chain << QString("FrmTip%1").arg(tip, 2, 10, QChar('0'));
+            keys << QKeyCombination(tip < 9 ? Qt::Key_Return : Qt::Key_Escape);
+        }
+        walkModals([] { key(Qt::Key_F1); }, chain, keys);
+        walkModals([] { key(Qt::Key_A, Qt::AltModifier); }, {"FrmAuthorVop"}, {Qt::Key_Return});
+        walkModals(
+            [board] {
+                QMenuBar* bar = board->menuBar();
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(board->MnuHints).center());
+            },
+            {""}, {Qt::Key_Return});
+    }
+
+    // A window manager that maximises the board stretches it: it gets its size and place back.
+    void forcedMaximiseIsUndone() {
+        FrmDomMain* board = Forms::board();
+        QVERIFY(board && settled(board));
+        const QRect before = board->frameGeometry();
+        board->setWindowState(Qt::WindowMaximized);
+        QVERIFY(settled(board));
+        QCOMPARE(board->windowState(), Qt::WindowNoState);
+        QCOMPARE(board->frameGeometry(), before);
+    }
+};
+
+int main(int argc, char** argv) {
+    const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
+    x11kit::Session session;
+    const QString why = session.start(Screen, manager);
+    if (!why.isEmpty()) return x11kit::skip(why);
+    QApplication app(argc, argv);
+    if (!x11kit::Session::waitForWindowManager()) {
+        std::printf("FAIL: %s framed no window\n", qPrintable(x11kit::nameOf(manager)));
+        return 1;
+    }
+    X11DesktopsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "x11_desktops_test.moc"
