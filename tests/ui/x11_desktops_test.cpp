@@ -166,8 +166,7 @@ void walkModals(const std::function<void()>& open, const QStringList& names,
 
 // From anywhere on the board to a bar, the way a player counts: to the first square, then
 // along the first row or column, then across.
-void walkTo(BarRef ref) {
-    const ModQuorrel& m = Module();
+void walkTo(const ModQuorrel& m, BarRef ref) {
     key(Qt::Key_Home, Qt::ControlModifier);
     const bool down = ref.family == Family::Vertical;
     const int row = down ? m.VBarRow(ref.index) : m.HBarRow(ref.index);
@@ -182,10 +181,10 @@ void playAllButOne(FrmDomMain* board, const std::vector<BarRef>& joints) {
     QVERIFY(QTest::qWaitForWindowActive(board));
     key(Qt::Key_Right);
     for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
-        walkTo(joints[i]);
+        walkTo(board->game(), joints[i]);
         key(Qt::Key_Return);
     }
-    walkTo(joints.back());
+    walkTo(board->game(), joints.back());
 }
 } // namespace
 
@@ -265,7 +264,7 @@ private slots:
         walkModals(
             [board] {
                 QMenuBar* bar = board->menuBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(board->MnuHints).center());
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(board->menuEntry(FrmDomMain::Entry::Hints)).center());
             },
             {""}, {Qt::Key_Return});
     }
