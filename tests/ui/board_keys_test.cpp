@@ -419,7 +419,9 @@ private slots:
             // Same Size: a new board, its cursor hidden until the next arrow.
             QVERIFY(Forms::board());
             QVERIFY(!Forms::board()->cursorTarget());
-            QCOMPARE(m.DominoesLeft, m.NumDominoes);
+            // The old board's game went with it.
+            const ModQuorrel& fresh = Forms::board()->game();
+            QCOMPARE(fresh.DominoesLeft, fresh.NumDominoes);
         } else {
             QVERIFY(!Forms::board());
             QCOMPARE(testkit::visibleTopLevels(), 0);
