@@ -107,9 +107,9 @@ void ModalScript::playNext() {
     }
     if (aborting_) return abortWith(nullptr, window);
     if (next_ >= steps_.size())
-        return abortWith(qPrintable(QString("%1 is still open after the last step")
-                                        .arg(window->objectName())),
-                         window);
+        return abortWith(
+            qPrintable(QString("%1 is still open after the last step").arg(window->objectName())),
+            window);
     // Keys and access keys reach a window only once it is active.
     if (!window->isActiveWindow() && ++waits_ < 2000) {
         schedule();

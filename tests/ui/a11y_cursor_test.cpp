@@ -97,8 +97,8 @@ private slots:
         press(Qt::Key_Return);
         const Int d = m.BarDomino(V(m.VBarIndex(1, 1)));
         QCOMPARE(news(board), "placed " + domino(d) + ", 9 dominoes left");
-        QCOMPARE(nameOf(between), placeOf(board, V(m.VBarIndex(1, 1))) + ": joint of domino " +
-                                      domino(d));
+        QCOMPARE(nameOf(between),
+                 placeOf(board, V(m.VBarIndex(1, 1))) + ": joint of domino " + domino(d));
         // The news is not left on the bar, to be heard again on coming back to it.
         QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
         press(Qt::Key_Escape);
@@ -152,12 +152,22 @@ private slots:
         testkit::settle();
         FocusEvents events;
         const QKeyCombination keys[] = {
-            Qt::Key_Right,           Qt::Key_Right,    Qt::Key_Down,
-            Qt::Key_Down,            Qt::Key_Left,     Qt::Key_Up,
-            Qt::Key_End,             Qt::Key_Home,     Qt::ControlModifier | Qt::Key_End,
-            Qt::ControlModifier | Qt::Key_Right,       Qt::Key_P,
-            Qt::Key_Right,           Qt::Key_Down,     Qt::Key_End,
-            Qt::Key_P,               Qt::Key_Escape,
+            Qt::Key_Right,
+            Qt::Key_Right,
+            Qt::Key_Down,
+            Qt::Key_Down,
+            Qt::Key_Left,
+            Qt::Key_Up,
+            Qt::Key_End,
+            Qt::Key_Home,
+            Qt::ControlModifier | Qt::Key_End,
+            Qt::ControlModifier | Qt::Key_Right,
+            Qt::Key_P,
+            Qt::Key_Right,
+            Qt::Key_Down,
+            Qt::Key_End,
+            Qt::Key_P,
+            Qt::Key_Escape,
         };
         for (const QKeyCombination key : keys) {
             const QString what = QKeySequence(key).toString();
@@ -165,7 +175,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
             QWidget* now = board->cursorTarget() ? board->cursorTarget() : board->CmdHidden;
             QVERIFY2(FocusEvents::sent().size() == 1,
-                     qPrintable(QString("%1: %2 focus events").arg(what).arg(FocusEvents::sent().size())));
+                     qPrintable(
+                         QString("%1: %2 focus events").arg(what).arg(FocusEvents::sent().size())));
             QVERIFY2(FocusEvents::sent().front() == now, qPrintable(what));
         }
         QVERIFY(!board->cursorTarget());

@@ -89,7 +89,8 @@ private slots:
         QTest::addColumn<QString>("release");
         QTest::addColumn<int>("after");
         QTest::newRow("open bar, on the square beside") << int(BarOpen) << "square" << int(BarOpen);
-        QTest::newRow("open bar, on the background") << int(BarOpen) << "background" << int(BarOpen);
+        QTest::newRow("open bar, on the background")
+            << int(BarOpen) << "background" << int(BarOpen);
         QTest::newRow("open bar, outside the window") << int(BarOpen) << "outside" << int(BarOpen);
         QTest::newRow("wall, on the square beside") << int(BarWall) << "square" << int(BarWall);
         QTest::newRow("joint, on the square beside") << int(BarJoint) << "square" << int(BarJoint);

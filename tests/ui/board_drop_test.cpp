@@ -181,7 +181,6 @@ private slots:
         verifyPlaced(board, sideOf(fit.cell, Right), fit.domino);
         QCOMPARE(game().State(sideOf(fit.cell, Left)), Int(BarWall + BarLockStep));
     }
-
 };
 
 QTEST_MAIN(BoardDropTest)

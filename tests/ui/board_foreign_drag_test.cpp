@@ -25,8 +25,11 @@ using namespace quorrel::playkit;
 
 namespace {
 // Every kind of drag that the board must refuse.
-const char* const Others[] = {"another copy of the game", "another widget", "an earlier board",
-                              "an earlier drag of this board", "this drag with another number",
+const char* const Others[] = {"another copy of the game",
+                              "another widget",
+                              "an earlier board",
+                              "an earlier drag of this board",
+                              "this drag with another number",
                               "plain text"};
 
 // The data of a drag of one kind. An earlier board's is made on a board of its own before

@@ -153,26 +153,25 @@ private slots:
         const QString whatClosing = "LblHow:   Click Close to return to the game, or the How "
                                     "button for instructions on using this interface.";
         QStringList what{"title: What's going on", "Label2: Welcome to Quorrel",
-                         "LblWhat: " + WhatText, whatClosing, "CmdHow: How ...",
-                         "CmdClose: &Close"};
+                         "LblWhat: " + WhatText,   whatClosing,
+                         "CmdHow: How ...",        "CmdClose: &Close"};
         what.sort();
         QTest::newRow("What") << "What" << 6 << what;
         QStringList reduced{"title: What's going on", "Label2: Welcome to Quorrel",
                             "LblWhat: " + WhatText, "CmdClose: &Close"};
         reduced.sort();
         QTest::newRow("reduced What") << "Reduced" << 6 << reduced;
-        QStringList how{"title: How to use the program", "Label2: Welcome to Quorrel",
-                        "LblHow: " + HowText,          "CmdWhat: &Back to What",
-                        "CmdTip1: &Tips ...",          "CmdClose: &Close"};
+        QStringList how{
+            "title: How to use the program", "Label2: Welcome to Quorrel", "LblHow: " + HowText,
+            "CmdWhat: &Back to What",        "CmdTip1: &Tips ...",         "CmdClose: &Close"};
         how.sort();
         QTest::newRow("How") << "How" << 6 << how;
         for (int n = 1; n <= 9; ++n)
             QTest::addRow("Tip %d", n) << QString("Tip %1").arg(n) << 6 << tipTexts(n, 6);
         QTest::newRow("Tip 1 on 3:3") << "Tip 1" << 3 << tipTexts(1, 3);
         QTest::newRow("Tip 1 on 9:9") << "Tip 1" << 9 << tipTexts(1, 9);
-        QStringList about{"title: About",          "Label1: Written by",
-                          "Label4: the Quorrel team", "Label2: Feb 2001",
-                          "LblVer: Version 2.0",   "CmdOK: OK"};
+        QStringList about{"title: About",     "Label1: Written by",  "Label4: the Quorrel team",
+                          "Label2: Feb 2001", "LblVer: Version 2.0", "CmdOK: OK"};
         about.sort();
         QTest::newRow("About") << "About" << 3 << about;
     }

@@ -1,0 +1,176 @@
+// After each action: whether it did exactly what was expected of it.
+#include "MonkeyKit.h"
+#include "MonkeyKitParts.h"
+
+#include "BoardKit.h"
+#include "HelpKit.h"
+#include "MirrorKit.h"
+#include "ModalKit.h"
+#include "TestKit.h"
+
+#include "Bar.h"
+#include "DominoMime.h"
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "FrmWinDom.h"
+#include "PileLabel.h"
+#include "Square.h"
+
+#include "ModQuorrel.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <set>
+
+namespace quorrel::monkeykit {
+
+using namespace quorrel::ui;
+using namespace parts;
+using boardkit::barText;
+using boardkit::cellsOf;
+using boardkit::Side;
+using boardkit::sideOf;
+
+// Whether the action did exactly what was expected of it.
+QString Monkey::verify() {
+    using Where = Expectation::Where;
+    using Play = Expectation::Play;
+    Expectation& e = *expected_;
+    const bool inWinDialog = Forms::win() != nullptr;
+    if (e.win && !e.winSeen && !inWinDialog) return "the last domino went, but no win dialog came";
+    if (!e.win && e.winSeen) return "a win dialog came without a win";
+
+    if (e.where == Where::Ended) {
+        if (!Forms::endRequested()) return "the program was to end, but it goes on";
+        if (Forms::menu() || Forms::board() || Forms::win() || testkit::visibleTopLevels() != 0)
+            return "the program ended, but windows are left";
+        ++ends_;
+        return {};
+    }
+    if (Forms::endRequested()) return "the program ended";
+    if (e.where == Where::Menu || (e.where == Where::NewBoard && !inWinDialog)) {
+        FrmMenu* menu = Forms::menu();
+        FrmDomMain* board = Forms::board();
+        if (e.where == Where::Menu) {
+            if (board) return "the board is still there; the start window was to come";
+            if (!menu || !menu->isVisible()) return "the start window was to come";
+            if (e.focusNot && menu->focusWidget() == e.focusNot)
+                return "Tab left the focus where it was";
+            if (menu->ListPipSize->currentRow() != e.menuRow)
+                return QString("the start window has row %1 selected, not %2")
+                    .arg(menu->ListPipSize->currentRow())
+                    .arg(e.menuRow);
+            return {};
+        }
+        if (!board || board == board_) return "no new board came";
+        if (menu) return "the start window is still there";
+        if (boardkit::game().HighDouble != e.size)
+            return QString("a %1:%1 game started, not %2:%2")
+                .arg(boardkit::game().HighDouble)
+                .arg(e.size);
+        if (boardkit::game().DominoesLeft != boardkit::game().NumDominoes)
+            return "the new game has dominoes placed";
+        return {};
+    }
+
+    // The same board, with exactly the expected change in its play.
+    if (Forms::board() != board_ || !board_) return "the board was replaced";
+    if (e.focusNot && board_->focusWidget() == e.focusNot) return "Tab left the focus where it was";
+    if (e.ringsTimer && !board_->TmrEraseCircles->isActive())
+        return "the rings' timer does not run";
+    ModQuorrel want = e.before;
+    const auto sidesChange = [&](int by) {
+        for (Int cell : cellsOf(want, e.bar))
+            for (Side s : Sides)
+                if (const BarRef ref = sideOf(cell, s); !sameBar(ref, e.bar)) want.State(ref) += by;
+    };
+    switch (e.play) {
+    case Play::Unchanged:
+        break;
+    case Play::WallOn:
+        want.State(e.bar) = BarWall;
+        ++walls_;
+        break;
+    case Play::WallOff:
+        want.State(e.bar) = BarOpen;
+        break;
+    case Play::Placed:
+        want.State(e.bar) = BarJoint;
+        sidesChange(4);
+        for (Int cell : cellsOf(want, e.bar))
+            want.CellCovered[cell] = FlagTrue;
+        want.InPile[e.domino] = FlagFalse;
+        --want.DominoesLeft;
+        ++placements_;
+        break;
+    case Play::TakenBack:
+        want.State(e.bar) = BarOpen;
+        sidesChange(-4);
+        for (Int cell : cellsOf(want, e.bar))
+            want.CellCovered[cell] = FlagFalse;
+        want.InPile[e.domino] = FlagTrue;
+        ++want.DominoesLeft;
+        ++takeBacks_;
+        break;
+    }
+    const ModQuorrel& m = boardkit::game();
+    // The change itself first, in words, then anything else that differs.
+    if (e.play != Play::Unchanged && m.State(e.bar) != want.State(e.bar)) {
+        const QString was = QString("bar %1 went from %2 to %3")
+                                .arg(barText(e.bar))
+                                .arg(e.before.State(e.bar))
+                                .arg(m.State(e.bar));
+        switch (e.play) {
+        case Play::WallOn:
+            return "no wall was marked: " + was;
+        case Play::WallOff:
+            return "the wall stayed: " + was;
+        case Play::Placed:
+            return QString("domino %1 was to lie across bar %2: ")
+                       .arg(e.domino)
+                       .arg(barText(e.bar)) +
+                   was;
+        default:
+            return QString("domino %1 was to come back from bar %2: ")
+                       .arg(e.domino)
+                       .arg(barText(e.bar)) +
+                   was;
+        }
+    }
+    for (Family f : {Family::Vertical, Family::Horizontal})
+        for (Int i = 0; i < m.NumBars(f); ++i)
+            if (m.State({f, i}) != want.State({f, i}))
+                return QString("bar %1 has state %2, not %3")
+                    .arg(barText({f, i}))
+                    .arg(m.State({f, i}))
+                    .arg(want.State({f, i}));
+    for (Int c = 0; c < m.NumCells(); ++c)
+        if (m.CellCovered[c] != want.CellCovered[c])
+            return QString("square %1 covered %2, not %3")
+                .arg(c)
+                .arg(m.CellCovered[c])
+                .arg(want.CellCovered[c]);
+    for (Int d = 1; d <= m.NumDominoes; ++d)
+        if (m.InPile[d] != want.InPile[d])
+            return QString("domino %1 in the pile %2, not %3")
+                .arg(d)
+                .arg(m.InPile[d])
+                .arg(want.InPile[d]);
+    if (m.DominoesLeft != want.DominoesLeft)
+        return QString("%1 dominoes left, not %2").arg(m.DominoesLeft).arg(want.DominoesLeft);
+    return {};
+}
+
+} // namespace quorrel::monkeykit
