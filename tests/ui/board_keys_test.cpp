@@ -1,7 +1,7 @@
-// Keyboard play: the cursor's walk over squares, bars and the pile, what each key does
-// there, and whole games won with key presses alone, sent to whichever widget has the
-// focus, as the keyboard would.
+// Keyboard play: the cursor's walk over squares, bars and the pile, Tab and Esc, and the
+// digits that locate a domino, sent to whichever widget has the focus.
 #include "BoardKit.h"
+#include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
 
@@ -17,8 +17,8 @@
 #include "ModQuorrel.h"
 
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -28,51 +28,9 @@
 using namespace quorrel;
 using namespace quorrel::ui;
 using namespace quorrel::boardkit;
-using quorrel::testkit::withModal;
 using quorrel::testkit::settle;
-
-namespace {
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, k, mods);
-}
-void keys(Qt::Key k, int times) {
-    for (int i = 0; i < times; ++i)
-        key(k);
-}
-
-FrmDomMain* openActive(int n, unsigned seed) {
-    FrmDomMain* board = openBoard(n, seededRandom(seed));
-    board->activateWindow();
-    if (!QTest::qWaitForWindowActive(board)) return nullptr;
-    return board;
-}
-
-QWidget* barWidget(FrmDomMain* board, BarRef ref) {
-    return bar(board, ref);
-}
-
-// From anywhere on the board to a bar, the way a player would count: to the first square,
-// then along the first row or column, then across.
-void walkTo(BarRef ref) {
-    const ModQuorrel& m = game();
-    key(Qt::Key_Home, Qt::ControlModifier);
-    if (ref.family == Family::Vertical) {
-        keys(Qt::Key_Down, 2 * (m.VBarRow(ref.index) - 1));
-        keys(Qt::Key_Right, 2 * m.VBarCol(ref.index) - 1);
-    } else {
-        keys(Qt::Key_Right, 2 * (m.HBarCol(ref.index) - 1));
-        keys(Qt::Key_Down, 2 * m.HBarRow(ref.index) - 1);
-    }
-}
-
-// CursorMark has no meta-object of its own, so it goes by its name.
-QWidget* cursorMark(FrmDomMain* board) {
-    return board->client->findChild<QWidget*>("cursorMark", Qt::FindDirectChildrenOnly);
-}
-
-} // namespace
+using quorrel::testkit::withModal;
+using namespace quorrel::keyskit;
 
 class BoardKeysTest : public QObject {
     Q_OBJECT
@@ -92,7 +50,9 @@ private slots:
         const auto H = [&](int r, int c) {
             return barWidget(board, {Family::Horizontal, m.HBarIndex(Int(r), Int(c))});
         };
-        const auto S = [&](int r, int c) { return static_cast<QWidget*>(square(board, Int(r), Int(c))); };
+        const auto S = [&](int r, int c) {
+            return static_cast<QWidget*>(square(board, Int(r), Int(c)));
+        };
         QVERIFY(!board->cursorTarget());
         struct Press {
             Qt::Key key;
@@ -103,7 +63,7 @@ private slots:
         const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
         const std::vector<Press> walk = {
             {Qt::Key_Down, none, S(1, 1)}, // the first arrow only shows the cursor
-            {Qt::Key_Left, none, S(1, 1)}, {Qt::Key_Up, none, S(1, 1)},
+            {Qt::Key_Left, none, S(1, 1)},  {Qt::Key_Up, none, S(1, 1)},
             {Qt::Key_Right, none, V(1, 1)}, {Qt::Key_Right, none, S(1, 2)},
             {Qt::Key_Down, none, H(1, 2)},  {Qt::Key_Right, none, H(1, 3)},
             {Qt::Key_Left, none, H(1, 2)},  {Qt::Key_Down, none, S(2, 2)},
@@ -117,61 +77,13 @@ private slots:
         };
         for (std::size_t i = 0; i < walk.size(); ++i) {
             key(walk[i].key, walk[i].mods);
-            QVERIFY2(board->cursorTarget() == walk[i].at,
-                     qPrintable(QString("step %1 at %2").arg(i).arg(board->cursorTarget()
-                                                                      ? board->cursorTarget()->accessibleName()
-                                                                      : "nothing")));
+            QVERIFY2(
+                board->cursorTarget() == walk[i].at,
+                qPrintable(QString("step %1 at %2")
+                               .arg(i)
+                               .arg(board->cursorTarget() ? board->cursorTarget()->accessibleName()
+                                                          : "nothing")));
         }
-    }
-
-    // The mark frames the cursor's control from outside, black, yellow, black, and leaves the
-    // control itself as it was; it shows on a white square, a silver, a black and a blue bar.
-    void markShowsOnEveryColour() {
-        FrmDomMain* board = openActive(3, 2);
-        QVERIFY(board);
-        const ModQuorrel& m = game();
-        const BarRef joint = solution().front();
-        const BarRef wall = joint.family == Family::Vertical
-                                ? BarRef{Family::Horizontal, m.HBarIndex(1, 1)}
-                                : BarRef{Family::Vertical, m.VBarIndex(1, 1)};
-        auto* mark = cursorMark(board);
-        QVERIFY(mark);
-        const auto verifyFramed = [&](QWidget* target) {
-            QCOMPARE(board->cursorTarget(), target);
-            QVERIFY(mark->isVisible());
-            const QImage shot = board->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            const QRect r = mark->geometry();
-            const int y = r.center().y();
-            const int x = r.center().x();
-            // Left and top edges, outermost line first.
-            for (const auto& [dx, dy, colour] :
-                 {std::tuple{0, 0, QColor(Qt::black)}, {1, 1, QColor(CursorMark::Yellow)},
-                  {2, 2, QColor(CursorMark::Yellow)}, {3, 3, QColor(Qt::black)}}) {
-                QCOMPARE(QColor(shot.pixel(r.left() + dx, y)), QColor(colour));
-                QCOMPARE(QColor(shot.pixel(x, r.top() + dy)), QColor(colour));
-                QCOMPARE(QColor(shot.pixel(r.right() - dx, y)), QColor(colour));
-            }
-            // Inside, the control shows exactly as it does unframed.
-            const QRect inside = r.adjusted(CursorMark::Thickness, CursorMark::Thickness,
-                                            -CursorMark::Thickness, -CursorMark::Thickness);
-            mark->hide();
-            const QImage bare = board->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-            mark->show();
-            QCOMPARE(shot.copy(inside), bare.copy(inside));
-        };
-        key(Qt::Key_Right);
-        verifyFramed(square(board, 1, 1));
-        walkTo(wall);
-        verifyFramed(barWidget(board, wall)); // silver
-        key(Qt::Key_Space);
-        QCOMPARE(m.State(wall), BarWall);
-        verifyFramed(barWidget(board, wall)); // black, and raised above the mark no longer
-        walkTo(joint);
-        key(Qt::Key_Return);
-        QCOMPARE(m.State(joint), BarJoint);
-        verifyFramed(barWidget(board, joint)); // blue
-        key(Qt::Key_P);
-        verifyFramed(board->pileLabel(1));
     }
 
     // Tab leaves the board for New Puzzle and Exit and comes back to where the cursor was;
@@ -235,7 +147,7 @@ private slots:
         key(Qt::Key_P); // shows the cursor and goes in at once; 0:0 is placed, 0:1 follows it
         QCOMPARE(board->cursorTarget(), pile(0, 1));
         const std::vector<std::pair<Qt::Key, QWidget*>> walk = {
-            {Qt::Key_Left, pile(0, 1)}, {Qt::Key_Right, pile(2, 2)}, {Qt::Key_Right, pile(1, 3)},
+            {Qt::Key_Left, pile(0, 1)},  {Qt::Key_Right, pile(2, 2)}, {Qt::Key_Right, pile(1, 3)},
             {Qt::Key_Right, pile(3, 3)}, {Qt::Key_Right, pile(3, 3)}, {Qt::Key_Up, pile(2, 2)},
             {Qt::Key_Up, pile(0, 1)},    {Qt::Key_Up, pile(0, 1)},    {Qt::Key_Down, pile(2, 2)},
             {Qt::Key_Down, pile(1, 3)},  {Qt::Key_End, pile(3, 3)},   {Qt::Key_Home, pile(0, 1)},
@@ -260,37 +172,6 @@ private slots:
             if (m.BarDomino(joint) == number(0, 1))
                 QVERIFY(dropDomino(board, number(0, 1), bar(board, joint), {2, 2}));
         QCOMPARE(board->cursorTarget(), pile(2, 2));
-    }
-
-    // Whatever control has the focus, in any window, the same mark frames it; the board's
-    // hidden default button, out of sight, gets none.
-    void focusIsFramedInEveryWindow() {
-        const auto framed = [](QWidget* control) {
-            QWidget* mark = control->parentWidget()->findChild<QWidget*>(
-                "focusMark", Qt::FindDirectChildrenOnly);
-            return mark && mark->isVisible() &&
-                   mark->geometry() == control->geometry().adjusted(
-                                           -CursorMark::Thickness, -CursorMark::Thickness,
-                                           CursorMark::Thickness, CursorMark::Thickness);
-        };
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
-        QVERIFY(framed(static_cast<QWidget*>(menu->ListPipSize)));
-        key(Qt::Key_Tab);
-        QVERIFY(framed(menu->CmdGen));
-        QVERIFY(!framed(static_cast<QWidget*>(menu->ListPipSize)));
-        reset();
-
-        FrmDomMain* board = openActive(3, 1);
-        QVERIFY(board);
-        QVERIFY(!framed(board->CmdHidden));
-        key(Qt::Key_Tab);
-        QVERIFY(framed(board->CmdNew));
-        key(Qt::Key_Tab);
-        QVERIFY(framed(board->CmdExit));
-        key(Qt::Key_Tab);
-        QVERIFY(!framed(board->CmdExit));
     }
 
     // Two digits anywhere on the board ring that domino, in either order, whichever button
@@ -331,101 +212,6 @@ private slots:
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][0]));
         QVERIFY(!board->TmrEraseCircles->isActive());
         QVERIFY(news(board).endsWith(" is on the board"));
-    }
-
-    // Whole games by keys alone: walls, a refused Enter, a take-back, every placement, and
-    // the win dialog answered from the keyboard.
-    void winsByKeysAlone_data() {
-        QTest::addColumn<int>("n");
-        QTest::addColumn<int>("answer");
-        QTest::newRow("3:3, Enter is Same Size") << 3 << int(Qt::Key_Return);
-        QTest::newRow("6:6, Esc is Quit") << 6 << int(Qt::Key_Escape);
-    }
-    void winsByKeysAlone() {
-        QFETCH(int, n);
-        QFETCH(int, answer);
-        QPointer<FrmDomMain> board = openActive(n, 6);
-        QVERIFY(board);
-        const ModQuorrel& m = game();
-        const std::vector<BarRef> joints = solution();
-        QCOMPARE(int(joints.size()), int(m.NumDominoes));
-        key(Qt::Key_Right);
-
-        // The first joint: a wall first, so that Enter is refused and says why.
-        const BarRef first = joints.front();
-        const Int firstDomino = m.BarDomino(first);
-        walkTo(first);
-        QCOMPARE(board->cursorTarget(), barWidget(board, first));
-        // Every key that plays is said once, right away; a walk says nothing.
-        const auto saysOnce = [&](Qt::Key k) {
-            const int before = sayings(board);
-            key(k);
-            return sayings(board) == before + 1;
-        };
-        QVERIFY(saysOnce(Qt::Key_Space));
-        QCOMPARE(m.State(first), BarWall);
-        QCOMPARE(news(board), QString("wall"));
-        QVERIFY(saysOnce(Qt::Key_Return));
-        QCOMPARE(m.DominoesLeft, m.NumDominoes);
-        QVERIFY(news(board).endsWith("not placed: wall"));
-        QVERIFY(saysOnce(Qt::Key_Space));
-        QCOMPARE(m.State(first), BarOpen);
-        QCOMPARE(news(board), QString("wall removed"));
-        QVERIFY(saysOnce(Qt::Key_Enter));
-        QCOMPARE(m.State(first), BarJoint);
-        QVERIFY(board->pileLabel(firstDomino)->isHidden());
-        QCOMPARE(news(board), QString("placed %1:%2, %3 dominoes left")
-                                  .arg(m.PipsOf[firstDomino][0])
-                                  .arg(m.PipsOf[firstDomino][1])
-                                  .arg(m.NumDominoes - 1));
-        // Enter again on the joint: it lies there already, nothing changes.
-        QVERIFY(saysOnce(Qt::Key_Return));
-        QCOMPARE(m.DominoesLeft, Int(m.NumDominoes - 1));
-        QVERIFY(news(board).endsWith("lies here already"));
-        QVERIFY(saysOnce(Qt::Key_Space));
-        QCOMPARE(m.State(first), BarOpen);
-        QVERIFY(board->pileLabel(firstDomino)->isVisible());
-        QVERIFY(news(board).startsWith("taken back "));
-        const int walked = sayings(board);
-        key(Qt::Key_Left);
-        key(Qt::Key_Right);
-        QCOMPARE(sayings(board), walked);
-
-        for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
-            walkTo(joints[i]);
-            key(Qt::Key_Return);
-            QCOMPARE(m.State(joints[i]), BarJoint);
-        }
-        QCOMPARE(m.DominoesLeft, Int(1));
-
-        // Keys reach the dialog once it is the active window.
-        bool answered = false;
-        const bool came = withModal(
-            [&] {
-                walkTo(joints.back());
-                key(Qt::Key_Return);
-            },
-            [&](QDialog* modal) {
-                auto* dialog = dynamic_cast<FrmWinDom*>(modal);
-                QVERIFY(dialog && dialog->isActiveWindow());
-                answered = QApplication::focusWidget() == dialog->CmdSame;
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key(answer));
-            });
-        QVERIFY(came);
-        QVERIFY(answered);
-        settle();
-        QVERIFY(board.isNull());
-        if (answer == Qt::Key_Return) {
-            // Same Size: a new board, its cursor hidden until the next arrow.
-            QVERIFY(Forms::board());
-            QVERIFY(!Forms::board()->cursorTarget());
-            // The old board's game went with it.
-            const ModQuorrel& fresh = Forms::board()->game();
-            QCOMPARE(fresh.DominoesLeft, fresh.NumDominoes);
-        } else {
-            QVERIFY(!Forms::board());
-            QCOMPARE(testkit::visibleTopLevels(), 0);
-        }
     }
 };
 

@@ -1,0 +1,56 @@
+#include "KeysKit.h"
+
+#include "BoardKit.h"
+
+#include "Bar.h"
+#include "FrmDomMain.h"
+
+#include "ModQuorrel.h"
+
+#include <QApplication>
+#include <QtTest>
+
+namespace quorrel::keyskit {
+
+using namespace quorrel::ui;
+using namespace quorrel::boardkit;
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClick(focus, k, mods);
+}
+void keys(Qt::Key k, int times) {
+    for (int i = 0; i < times; ++i)
+        key(k);
+}
+
+FrmDomMain* openActive(int n, unsigned seed) {
+    FrmDomMain* board = openBoard(n, seededRandom(seed));
+    board->activateWindow();
+    if (!QTest::qWaitForWindowActive(board)) return nullptr;
+    return board;
+}
+
+QWidget* barWidget(FrmDomMain* board, BarRef ref) {
+    return bar(board, ref);
+}
+
+void walkTo(BarRef ref) {
+    const ModQuorrel& m = game();
+    key(Qt::Key_Home, Qt::ControlModifier);
+    if (ref.family == Family::Vertical) {
+        keys(Qt::Key_Down, 2 * (m.VBarRow(ref.index) - 1));
+        keys(Qt::Key_Right, 2 * m.VBarCol(ref.index) - 1);
+    } else {
+        keys(Qt::Key_Right, 2 * (m.HBarCol(ref.index) - 1));
+        keys(Qt::Key_Down, 2 * m.HBarRow(ref.index) - 1);
+    }
+}
+
+// CursorMark has no meta-object of its own, so it goes by its name.
+QWidget* cursorMark(FrmDomMain* board) {
+    return board->client->findChild<QWidget*>("cursorMark", Qt::FindDirectChildrenOnly);
+}
+
+} // namespace quorrel::keyskit

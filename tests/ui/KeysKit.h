@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Types.h"
+
+#include <Qt>
+
+class QWidget;
+
+namespace quorrel::ui {
+class FrmDomMain;
+}
+
+// Keyboard play on the board, with keys sent to whichever widget has the focus, as the
+// keyboard would.
+namespace quorrel::keyskit {
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+void keys(Qt::Key k, int times);
+
+// A board of the double-`n` set from `seed`, active so that keys reach it; null when it
+// did not become active.
+ui::FrmDomMain* openActive(int n, unsigned seed);
+
+QWidget* barWidget(ui::FrmDomMain* board, BarRef ref);
+
+// From anywhere on the board to a bar, the way a player would count: to the first square,
+// then along the first row or column, then across.
+void walkTo(BarRef ref);
+
+// The cursor's mark on the board.
+QWidget* cursorMark(ui::FrmDomMain* board);
+
+} // namespace quorrel::keyskit
