@@ -15,6 +15,14 @@ class FrmDomMain;
 
 namespace quorrel::helpkit {
 
+// A shown window for help windows to open over, in place of the board.
+struct OwnerWindow : QWidget {
+    OwnerWindow() {
+        setGeometry(40, 40, 300, 200);
+        show();
+    }
+};
+
 // Help windows alive at the moment: every top-level dialog, shown or not.
 int liveDialogs();
 

@@ -13,13 +13,6 @@
 using namespace quorrel;
 
 namespace {
-struct Owner : QWidget {
-    Owner() {
-        setGeometry(40, 40, 300, 200);
-        show();
-    }
-};
-
 // "Name: text" for the title and every visible label with text and button, by name.
 QStringList shownTexts(const QDialog* w) {
     QStringList texts{"title: " + w->windowTitle()};
@@ -179,7 +172,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(int, highDouble);
         QFETCH(QStringList, texts);
-        Owner owner;
+        helpkit::OwnerWindow owner;
         ui::FrmDomMain* board = window == "About" ? boardkit::openBoard(highDouble) : nullptr;
         const Int n = Int(highDouble);
         helpkit::inspect(

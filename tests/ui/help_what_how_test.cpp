@@ -20,13 +20,6 @@ using namespace quorrel::helpkit;
 using quorrel::testkit::ModalScript;
 
 namespace {
-struct Owner : QWidget {
-    Owner() {
-        setGeometry(40, 40, 300, 200);
-        show();
-    }
-};
-
 std::function<void()> opener(QWidget* owner, const QString& form) {
     return [owner, form] {
         if (form == "What")
@@ -72,7 +65,7 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QSize, outer);
         QFETCH(QStringList, tabCycle);
-        Owner owner;
+        OwnerWindow owner;
         inspect(opener(&owner, form), [&](QDialog* w) {
             QCOMPARE(w->objectName(), name);
             QCOMPARE(w->windowTitle(), caption);
@@ -117,7 +110,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QString, control);
         QFETCH(QRect, geometry);
-        Owner owner;
+        OwnerWindow owner;
         inspect(opener(&owner, form), [&](QDialog* w) {
             auto* widget = w->findChild<QWidget*>(control);
             QVERIFY(widget && widget->isVisible());
@@ -147,7 +140,7 @@ private slots:
     void heading() {
         QFETCH(QString, form);
         QFETCH(QPoint, at);
-        Owner owner;
+        OwnerWindow owner;
         inspect(opener(&owner, form), [&](QDialog* w) {
             auto* heading = w->findChild<QLabel*>("Label2");
             QVERIFY(heading);
@@ -162,7 +155,7 @@ private slots:
     }
 
     void texts() {
-        Owner owner;
+        OwnerWindow owner;
         inspect(opener(&owner, "What"), [](QDialog* w) {
             const QString what = w->findChild<QLabel*>("LblWhat")->text();
             QCOMPARE(paragraphs(what).size(), 3);
