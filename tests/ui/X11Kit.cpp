@@ -1,6 +1,7 @@
 #include "X11Kit.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include <xcb/xcb.h>
@@ -83,6 +85,7 @@ std::pair<int, int> displayRange() {
 Session::~Session() {
     end(manager_);
     end(server_);
+    if (!runtimeDir_.isEmpty()) QDir(runtimeDir_).removeRecursively();
 }
 
 WindowManager windowManagerFromEnvironment() {
@@ -96,12 +99,50 @@ QString nameOf(WindowManager manager) { return commandOf(manager).program; }
 
 QString Session::start(QSize screen, WindowManager manager) {
     const ManagerCommand command = commandOf(manager);
-    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     const QString program = QStandardPaths::findExecutable(command.program);
     const QString bus = QStandardPaths::findExecutable("dbus-run-session");
-    if (xvfb.isEmpty()) return "Xvfb is not installed";
     if (program.isEmpty()) return command.program + " is not installed";
     if (command.needsBus && bus.isEmpty()) return "dbus-run-session is not installed";
+    if (const QString why = startServer(screen); !why.isEmpty()) return why;
+    // KWin composites through the CPU here, which only costs time; the frames are the same.
+    qputenv("KWIN_COMPOSE", "N");
+    manager_ = command.needsBus ? spawn(bus, QStringList{"--", program} + command.arguments)
+                                : spawn(program, command.arguments);
+    if (!manager_) return command.program + " did not start";
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    return {};
+}
+
+QString Session::startWeston(QSize screen) {
+    const QString weston = QStandardPaths::findExecutable("weston");
+    if (weston.isEmpty()) return "weston is not installed";
+    if (const QString why = startServer(screen); !why.isEmpty()) return why;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtimeDir_ = QDir::temp().filePath(QString("quorrel-wayland-%1").arg(getpid()));
+        QDir().mkpath(runtimeDir_);
+        QFile::setPermissions(runtimeDir_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtimeDir_.toLocal8Bit());
+    }
+    const QString socket = QString("wl-%1").arg(display_);
+    manager_ = spawn(weston, {"--backend=x11-backend.so", "--socket=" + socket,
+                              QString("--width=%1").arg(screen.width()),
+                              QString("--height=%1").arg(screen.height()), "--use-pixman",
+                              "--idle-time=0"});
+    if (!manager_) return "weston did not start";
+    const QString path = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(socket);
+    for (int waited = 0; waited < 10000 && running(manager_) && !QFile::exists(path); waited += 20)
+        QThread::msleep(20);
+    if (!QFile::exists(path)) return "weston opened no Wayland socket";
+    // Its shell's panel and background come up just after the socket.
+    QThread::msleep(300);
+    qputenv("WAYLAND_DISPLAY", socket.toLocal8Bit());
+    qunsetenv("QT_QPA_PLATFORM");
+    return {};
+}
+
+QString Session::startServer(QSize screen) {
+    const QString xvfb = QStandardPaths::findExecutable("Xvfb");
+    if (xvfb.isEmpty()) return "Xvfb is not installed";
     const auto [first, last] = displayRange();
     for (int n = first; n <= last && !server_; ++n) {
         if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
@@ -122,15 +163,10 @@ QString Session::start(QSize screen, WindowManager manager) {
             continue;
         }
         server_ = pid;
+        display_ = n;
         qputenv("DISPLAY", QString(":%1").arg(n).toLocal8Bit());
     }
     if (!server_) return QString("no free display from :%1 to :%2").arg(first).arg(last);
-    // KWin composites through the CPU here, which only costs time; the frames are the same.
-    qputenv("KWIN_COMPOSE", "N");
-    manager_ = command.needsBus ? spawn(bus, QStringList{"--", program} + command.arguments)
-                                : spawn(program, command.arguments);
-    if (!manager_) return command.program + " did not start";
-    qputenv("QT_QPA_PLATFORM", "xcb");
     return {};
 }
 

@@ -40,13 +40,24 @@ public:
     // string.
     QString start(QSize screen, WindowManager manager = WindowManager::Openbox);
 
+    // The same with weston in place of openbox: a Wayland compositor in a window of the
+    // whole screen, drawn with pixman and taking the X server's input. Points
+    // WAYLAND_DISPLAY at it (socket "wl-<display number>", in XDG_RUNTIME_DIR, a private
+    // one made where none is set) and leaves QT_QPA_PLATFORM unset, so that the platform
+    // is the one the game chooses.
+    QString startWeston(QSize screen);
+
     // Once the application exists: waits until the window manager frames a window. A
     // window shown before it has started may never learn of its frame.
     static bool waitForWindowManager();
 
 private:
+    QString startServer(QSize screen);
+
     pid_t server_ = 0;
     pid_t manager_ = 0;
+    int display_ = 0;
+    QString runtimeDir_; // made for weston, removed at the end
 };
 
 // Watches one X window from a thread and a connection of its own, as another client sees

@@ -1,0 +1,205 @@
+// The game on a Wayland compositor (weston, nested in its own Xvfb), on the platform the
+// game chooses there: with no X display, Qt's native Wayland platform, where Qt draws the
+// window frames itself. No control is cut off by that frame, the close box does what the
+// window's cancel button does, and a game is played to a win from the keyboard. Where an X display is there
+// too, as in GNOME's and KDE's Wayland sessions, the game runs on it, and says nothing.
+// Without Xvfb or weston it is skipped, except in CI.
+#include "BoardKit.h"
+#include "ModalKit.h"
+#include "TestKit.h"
+#include "X11Kit.h"
+
+#include "Forms.h"
+#include "FrmDomMain.h"
+#include "FrmMenu.h"
+#include "FrmWinDom.h"
+#include "PlatformChoice.h"
+
+#include "ModQuorrel.h"
+
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+
+namespace {
+QByteArray xDisplay; // the Xvfb weston runs in
+
+// Every control the window shows lies wholly inside it.
+QStringList cutOff(QWidget* window) {
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->isWindow() || w == window) continue;
+        // The board's hidden default button stands outside on purpose; it is never seen.
+        if (w->objectName() == "CmdHidden") continue;
+        const QRect in(w->mapTo(window, QPoint(0, 0)), w->size());
+        if (!window->rect().contains(in))
+            cut << QString("%1 at %2,%3 %4x%5 in %6x%7")
+                       .arg(w->objectName(), QString::number(in.x()), QString::number(in.y()),
+                            QString::number(in.width()), QString::number(in.height()),
+                            QString::number(window->width()), QString::number(window->height()));
+    }
+    return cut;
+}
+
+// Once the window has had the time to learn of its frame (it looks again up to 600 ms
+// after it is shown).
+#define VERIFY_WHOLE(window)                                                                   \
+    do {                                                                                       \
+        QVERIFY(QTest::qWaitForWindowExposed(window));                                         \
+        QTest::qWait(700);                                                                     \
+        const QStringList cut = cutOff(window);                                                \
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));                                   \
+    } while (false)
+
+void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), k, mods);
+}
+void keys(Qt::Key k, int times) {
+    for (int i = 0; i < times; ++i) key(k);
+}
+
+// From the first square to a bar with the arrows, squares and bars alternating.
+void walkTo(const ModQuorrel& m, BarRef ref) {
+    key(Qt::Key_Home, Qt::ControlModifier);
+    if (ref.family == Family::Vertical) {
+        keys(Qt::Key_Down, 2 * (m.VBarRow(ref.index) - 1));
+        keys(Qt::Key_Right, 2 * m.VBarCol(ref.index) - 1);
+    } else {
+        keys(Qt::Key_Right, 2 * (m.HBarCol(ref.index) - 1));
+        keys(Qt::Key_Down, 2 * m.HBarRow(ref.index) - 1);
+    }
+}
+
+// Plays the board to a win from the keyboard: Enter on each joint of a solution places the
+// domino its two squares show. (A drag on Wayland needs the compositor's grab of a real
+// pointer button, which no synthetic press has.) The win dialog gets `choose`.
+bool winByKeys(FrmDomMain* board, const std::function<void(FrmWinDom*)>& choose) {
+    board->activateWindow();
+    if (!QTest::qWaitForWindowActive(board)) return false;
+    const ModQuorrel& m = board->game();
+    const std::vector<BarRef> joints = boardkit::solution();
+    if (joints.empty()) return false;
+    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
+        walkTo(m, joints[i]);
+        key(Qt::Key_Return);
+        if (m.State(joints[i]) != BarJoint) return false;
+    }
+    walkTo(m, joints.back());
+    bool chosen = false;
+    testkit::withModal([] { key(Qt::Key_Return); },
+                       [&](QDialog* modal) {
+                           auto* win = dynamic_cast<FrmWinDom*>(modal);
+                           if (!win) return;
+                           chosen = true;
+                           choose(win);
+                       });
+    return chosen;
+}
+
+// The game as a player starts it, for a second and a half: what it printed.
+QString gameSays(const QProcessEnvironment& env) {
+    QProcess game;
+    game.setProcessEnvironment(env);
+    game.start(QUORREL_GAME, {});
+    if (!game.waitForStarted()) return "cannot start " QUORREL_GAME;
+    if (game.waitForFinished(1500)) return "ended at once: " + game.readAllStandardError();
+    game.kill();
+    game.waitForFinished();
+    return QString::fromLocal8Bit(game.readAllStandardError());
+}
+} // namespace
+
+class WaylandTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QString("wayland")); }
+    void cleanup() { boardkit::reset(); }
+
+    void noControlIsCutOffAndTheGameIsWon() {
+        Forms::showMenu();
+        FrmMenu* menu = Forms::menu();
+        VERIFY_WHOLE(menu);
+        menu->ListPipSize->setCurrentRow(6);
+        QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
+        testkit::settle();
+        FrmDomMain* board = Forms::board();
+        QVERIFY(board);
+        VERIFY_WHOLE(board);
+        bool answered = false;
+        QVERIFY(winByKeys(board, [&](FrmWinDom* win) {
+            answered = true;
+            VERIFY_WHOLE(win);
+            QTest::mouseClick(win->CmdMenu, Qt::LeftButton);
+        }));
+        QVERIFY(answered);
+        testkit::settle();
+        QVERIFY(Forms::menu());
+    }
+
+    // Qt's frame always has a close box; it asks the window to close, which is what the
+    // window's cancel button does: Quit in the start window, Exit on the board, both of
+    // which end the game.
+    void closeBoxIsTheCancelButton_data() {
+        QTest::addColumn<bool>("board");
+        QTest::newRow("start window: Quit") << false;
+        QTest::newRow("board: Exit") << true;
+    }
+    void closeBoxIsTheCancelButton() {
+        QFETCH(bool, board);
+        QWidget* window = nullptr;
+        if (board) {
+            window = boardkit::openBoard(3);
+        } else {
+            Forms::showMenu();
+            window = Forms::menu();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!Forms::endRequested());
+        window->windowHandle()->close();
+        testkit::settle();
+        QVERIFY(Forms::endRequested());
+        QVERIFY(!Forms::menu() && !Forms::board());
+    }
+
+    // Wayland places windows itself and ignores a place asked for; the game asks none, so
+    // the board's inside stays at the origin Qt gives it. (Qt itself still centres a
+    // dialog in its own books as it shows it, which reaches no compositor.)
+    void noPlaceIsAskedFor() {
+        boardkit::openBoard(3);
+        FrmDomMain* board = Forms::board();
+        QVERIFY(QTest::qWaitForWindowExposed(board));
+        QCOMPARE(board->geometry().topLeft(), QPoint(0, 0));
+    }
+
+    // GNOME's and KDE's Wayland sessions have both displays: the game takes the X one
+    // (WAYLAND_DEBUG would log every Wayland message it sent) and prints nothing, where Qt
+    // left to itself would try Wayland first.
+    void withAnXDisplayTooTheGameTakesItSilently() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", QString::fromLocal8Bit(xDisplay));
+        env.insert("WAYLAND_DEBUG", "1");
+        QCOMPARE(gameSays(env), QString());
+        env.remove("DISPLAY");
+        QVERIFY(gameSays(env).contains("wl_display"));
+    }
+};
+
+int main(int argc, char** argv) {
+    x11kit::Session session;
+    const QString why = session.startWeston(QSize(1366, 768));
+    if (!why.isEmpty()) return x11kit::skip(why);
+    // A Wayland session without Xwayland: the game's own choice then is Wayland.
+    xDisplay = qgetenv("DISPLAY");
+    qunsetenv("DISPLAY");
+    app::Arguments arguments(argc, argv, app::platformFor(app::Session::current(false, false)));
+    QApplication qapp(arguments.argc(), arguments.argv());
+    WaylandTest test;
+    return QTest::qExec(&test, arguments.argc(), arguments.argv());
+}
+
+#include "wayland_test.moc"
