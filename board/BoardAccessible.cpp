@@ -50,6 +50,14 @@ public:
         return s;
     }
 
+    // A bar and the hidden button stand in cells of the board's table.
+    QAccessibleInterface* parent() const override {
+        const FrmDomMain* board = boardOf(widget());
+        QObject* cell =
+            board ? static_cast<BoardTable*>(board->accessibleTable())->cellOf(widget()) : nullptr;
+        return cell ? QAccessible::queryAccessibleInterface(cell) : QAccessibleWidget::parent();
+    }
+
 private:
     bool underCursor_;
 };
@@ -127,12 +135,6 @@ private:
 class BarAccessible : public PressedLike<BoardControlAccessible> {
 public:
     explicit BarAccessible(QWidget* bar) : PressedLike(bar, QAccessible::Button, Qt::LeftButton) {}
-    QAccessibleInterface* parent() const override {
-        const FrmDomMain* board = boardOf(widget());
-        QObject* cell =
-            board ? static_cast<BoardTable*>(board->accessibleTable())->cellOf(widget()) : nullptr;
-        return cell ? QAccessible::queryAccessibleInterface(cell) : QAccessibleWidget::parent();
-    }
 };
 
 // A press on a pile domino rings its numbers, as a right click does.
@@ -147,9 +149,9 @@ public:
     }
 };
 
-// The board's client area: the table in place of its squares and bars, then the pile and
-// the buttons, and the news of the last move; the cursor's mark and the unused first pile
-// label are not there.
+// The board's client area: the table in place of its squares, bars and hidden button, then
+// the pile, the buttons and the news of the last move; the cursor's mark and the unused
+// first pile label are not there.
 class ClientAccessible : public QAccessibleWidget {
 public:
     explicit ClientAccessible(QWidget* client, FrmDomMain& board)
@@ -174,8 +176,9 @@ private:
                 continue;
             }
             auto* w = qobject_cast<QWidget*>(o);
+            // Squares, bars and the hidden button are in the table.
             if (!w || dynamic_cast<Square*>(w) || dynamic_cast<Bar*>(w) ||
-                dynamic_cast<CursorMark*>(w))
+                dynamic_cast<CursorMark*>(w) || w == board_.CmdHidden)
                 continue;
             if (auto* label = dynamic_cast<PileLabel*>(w); label && label->domino() == 0) continue;
             all.push_back(w);

@@ -36,14 +36,18 @@ public:
 
     // After the load step has made the controls: the bars above a row of squares left to
     // right, then the row itself with the bars between its squares, row by row; a bar
-    // stands there in its cell.
+    // stands there in its cell. The hidden button's cell comes first.
     void readInOrder();
     const std::vector<QObject*>& children() const { return children_; }
-    // The cell a bar stands in, or null.
-    QObject* cellOf(const QWidget* bar) const;
+    // The cell a bar or the hidden button stands in, or null.
+    QObject* cellOf(const QWidget* control) const;
 
-    // The square the cursor was on last, rows and columns from 1.
+    // The square the cursor was on last, rows and columns from 1. The hidden button's cell
+    // lies there, so that the cursor showing on that square comes into the row a reader
+    // expects.
     void squareVisited(Int row, Int col);
+    Int lastRow() const { return lastRow_; }
+    Int lastCol() const { return lastCol_; }
     // Where a bar's cell lies: the square next to the bar on the side away from the square
     // visited last, along the bar's own axis; beside that square when the bar lies
     // alongside it. Rows and columns from 1.

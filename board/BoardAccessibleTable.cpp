@@ -11,6 +11,7 @@
 
 #include <QAccessibleObject>
 #include <QCoreApplication>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -27,10 +28,13 @@ void BoardTable::readInOrder() {
     cells_.clear();
     children_.clear();
     children_.reserve(std::size_t(m.NumCells() + m.NumVBars() + m.NumHBars()));
-    const auto addBar = [this](Bar* bar) {
-        cells_.push_back(new BarCell(this, bar));
+    const auto addBar = [this](QWidget* control) {
+        cells_.push_back(new BarCell(this, control));
         children_.push_back(cells_.back());
     };
+    // The button that holds the keyboard while the board is played stands for the board
+    // until the cursor shows, so it comes first, in the cursor's row.
+    addBar(board_.CmdHidden);
     for (Int row = 0; row <= m.NumRows; ++row) {
         if (row > 0) {
             addBar(board_.bar({Family::Vertical, m.VBarIndex(row, 0)}));
@@ -44,10 +48,14 @@ void BoardTable::readInOrder() {
     }
 }
 
-QObject* BoardTable::cellOf(const QWidget* bar) const {
+QObject* BoardTable::cellOf(const QWidget* control) const {
     for (QObject* cell : cells_)
-        if (static_cast<BarCell*>(cell)->bar() == bar) return cell;
+        if (static_cast<BarCell*>(cell)->control() == control) return cell;
     return nullptr;
+}
+
+Bar* BarCell::bar() const {
+    return dynamic_cast<Bar*>(control_);
 }
 
 void BoardTable::squareVisited(Int row, Int col) {
@@ -94,25 +102,31 @@ public:
     QString text(QAccessible::Text) const override { return {}; }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override {
-        const Bar* bar = cell_->bar();
-        return {bar->mapToGlobal(QPoint(0, 0)), bar->size()};
+        const QWidget* control = cell_->control();
+        return {control->mapToGlobal(QPoint(0, 0)), control->size()};
     }
     QAccessibleInterface* parent() const override {
         return QAccessible::queryAccessibleInterface(cell_->table());
     }
     int childCount() const override { return 1; }
     QAccessibleInterface* child(int index) const override {
-        return index == 0 ? QAccessible::queryAccessibleInterface(cell_->bar()) : nullptr;
+        return index == 0 ? QAccessible::queryAccessibleInterface(cell_->control()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override {
-        return child && child->object() == cell_->bar() ? 0 : -1;
+        return child && child->object() == cell_->control() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
         return rect().contains(x, y) ? child(0) : nullptr;
     }
 
-    int rowIndex() const override { return cell_->table()->barRow(ref()) - 1; }
-    int columnIndex() const override { return cell_->table()->barCol(ref()) - 1; }
+    int rowIndex() const override {
+        const BoardTable* table = cell_->table();
+        return (cell_->bar() ? table->barRow(ref()) : table->lastRow()) - 1;
+    }
+    int columnIndex() const override {
+        const BoardTable* table = cell_->table();
+        return (cell_->bar() ? table->barCol(ref()) : table->lastCol()) - 1;
+    }
     int rowExtent() const override { return 1; }
     int columnExtent() const override { return 1; }
     bool isSelected() const override { return false; }

@@ -10,17 +10,20 @@ namespace quorrel::ui {
 
 class Bar;
 
-// The cell a bar stands in on the board's table (BoardAccessible.h); its one child is the
-// bar.
+// The cell a bar, or the hidden button, stands in on the board's table
+// (BoardAccessible.h); its one child is that control.
 class BarCell : public QObject {
 public:
-    BarCell(BoardTable* table, Bar* bar) : QObject(table), table_(table), bar_(bar) {}
+    BarCell(BoardTable* table, QWidget* control)
+        : QObject(table), table_(table), control_(control) {}
     BoardTable* table() const { return table_; }
-    Bar* bar() const { return bar_; }
+    QWidget* control() const { return control_; }
+    // Null in the hidden button's cell.
+    Bar* bar() const;
 
 private:
     BoardTable* table_;
-    Bar* bar_;
+    QWidget* control_;
 };
 
 // The accessible faces of the table and of a bar's cell, for the board's factory.

@@ -191,7 +191,12 @@ class Board:
         self.at = None  # the cursor is hidden until the first arrow
         # Children in reading order, bars among the squares: place each by its grid spot.
         self.spot = {}
-        for i in range(table.childCount):
+        # First the cell of the button that holds the keyboard until the cursor shows.
+        hidden = table.getChildAtIndex(0)
+        if hidden.getRole() != pyatspi.ROLE_TABLE_CELL or hidden.childCount != 1 or \
+                not hidden.getChildAtIndex(0).name.startswith("3:3 puzzle"):
+            fail("the table does not start with the hidden button's cell")
+        for i in range(1, table.childCount):
             child = table.getChildAtIndex(i)
             if child.getRole() != pyatspi.ROLE_TABLE_CELL:
                 fail("table child %d is a %s" % (i, child.getRoleName()))
@@ -201,7 +206,7 @@ class Board:
                 if bar.getRole() != pyatspi.ROLE_PUSH_BUTTON or bar.parent != child:
                     fail("table child %d holds %r" % (i, bar.getRoleName()))
                 child = bar
-            self.spot_child(i, child)
+            self.spot_child(i - 1, child)
 
     def spot_child(self, i, child):
         # Reading order: a row of horizontal bars (cols of them), then a row of squares

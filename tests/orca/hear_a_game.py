@@ -85,7 +85,6 @@ class HeardBoard(bus.Board):
     def __init__(self, table, ears):
         super().__init__(table)
         self.ears = ears
-        self.first_square = True
         self.down = False
 
     def move(self, key):
@@ -105,12 +104,10 @@ class HeardBoard(bus.Board):
         lines = key_hears(self.ears, key, lambda line: line.startswith(name), name)
         squares = [line for line in lines if SQUARE.match(line)]
         # A square says its own number, state and place, not its row; a bar names itself.
-        if target.getRole() == pyatspi.ROLE_TABLE_CELL and not self.first_square and squares != [name]:
+        if target.getRole() == pyatspi.ROLE_TABLE_CELL and squares != [name]:
             fail("on %s Orca read %r" % (name, squares))
         if target.getRole() == pyatspi.ROLE_PUSH_BUTTON and squares:
             fail("on %s Orca also read %r" % (name, squares))
-        if target.getRole() == pyatspi.ROLE_TABLE_CELL:
-            self.first_square = False
 
     def go(self, spot):
         if self.at is None:

@@ -137,6 +137,14 @@ private slots:
             QCOMPARE(cell->rowIndex() + 1, step.row);
             QCOMPARE(cell->columnIndex() + 1, step.col);
         }
+        // Hidden again, the hidden button's cell lies at the square the cursor was on last,
+        // so that the square is read alone when the cursor shows there again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QAccessibleTableCellInterface* hidden =
+            accessible(board->CmdHidden)->parent()->tableCellInterface();
+        QVERIFY(hidden);
+        QCOMPARE(hidden->rowIndex() + 1, 1);
+        QCOMPARE(hidden->columnIndex() + 1, 2);
     }
 
     // Every key that moves the cursor sends exactly one focus event, for the control it

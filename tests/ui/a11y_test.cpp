@@ -45,8 +45,8 @@ private slots:
     void cleanup() { reset(); }
 
     // The board as a screen reader walks it: a table of rows and columns whose cells are
-    // the squares, with every bar beside its squares in reading order; then the pile and
-    // the buttons, and nothing else (not the cursor's mark).
+    // the squares, with every bar beside its squares in reading order, and the hidden
+    // button; then the pile and the buttons, and nothing else (not the cursor's mark).
     void boardIsATableInReadingOrder() {
         FrmDomMain* board = openBoard(4, seededRandom(9));
         const ModQuorrel& m = game();
@@ -64,9 +64,16 @@ private slots:
                 QCOMPARE(cell->tableCellInterface()->columnIndex(), col - 1);
                 QCOMPARE(cell->tableCellInterface()->table(), table);
             }
-        QCOMPARE(table->childCount(), int(m.NumCells() + m.NumVBars() + m.NumHBars()));
+        QCOMPARE(table->childCount(), int(1 + m.NumCells() + m.NumVBars() + m.NumHBars()));
+        // First the hidden button, which holds the keyboard until the cursor shows, in a
+        // cell of the table.
+        QAccessibleInterface* hidden = table->child(0);
+        QCOMPARE(hidden->role(), QAccessible::Cell);
+        QCOMPARE(hidden->childCount(), 1);
+        QCOMPARE(hidden->child(0)->object(), static_cast<QObject*>(board->CmdHidden));
+        QCOMPARE(hidden->child(0)->parent(), hidden);
         QPointF last(-1, -1);
-        for (int i = 0; i < table->childCount(); ++i) {
+        for (int i = 1; i < table->childCount(); ++i) {
             QAccessibleInterface* child = table->child(i);
             QCOMPARE(child->parent(), table);
             QCOMPARE(table->indexOfChild(child), i);
@@ -90,7 +97,7 @@ private slots:
         QAccessibleInterface* client = table->parent();
         QCOMPARE(client->object(), static_cast<QObject*>(board->client));
         QCOMPARE(client->child(0), table);
-        QCOMPARE(client->childCount(), 1 + m.NumDominoes + 3 + 1);
+        QCOMPARE(client->childCount(), 1 + m.NumDominoes + 2 + 1);
         for (int i = 1; i < client->childCount(); ++i) {
             QObject* o = client->child(i)->object();
             QVERIFY(dynamic_cast<PileLabel*>(o) || qobject_cast<QPushButton*>(o) ||
