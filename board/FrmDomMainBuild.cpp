@@ -66,6 +66,7 @@ void FrmDomMain::BuildPuzzle() {
             label->setGeometry(G::pileLabel(m.NumCols, a, b, scale_.metrics()));
             if (scale_.factor() != 1.0) label->setFont(msSansSerif(scale_(PileLabel::Points)));
             label->setText(PileLabel::caption(a, b));
+            fitText(label);
             label->setAccessibleDescription(AccessibleNames::pileHint());
             label->setEnabled(false);
             label->show();

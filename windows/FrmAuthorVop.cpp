@@ -16,6 +16,7 @@ namespace {
 constexpr QSize Outer{3780, 2070};
 const QColor Teal(0, 192, 192);
 constexpr int OkBottomMargin = 8;
+constexpr int LabelGap = 4;
 
 QSize clientOf(const QMainWindow* board) {
     const QWidget* client = board->centralWidget() ? board->centralWidget() : board;
@@ -68,6 +69,14 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     };
     Image2 = image("Image2", aboutTwoTwo(), {593, 600}, "two:two", "domino 2:2");
     Image1 = image("Image1", aboutOneFour(), {2633, 600}, "one:four", "domino 1:4");
+    // In a face wider than Arial the credit's lead-in would run into the name, the date and
+    // the version into the picture on their right.
+    const auto keepLeftOf = [](QLabel* label, const QWidget* next) {
+        fitTextWidth(label, next->x() - label->x() - LabelGap);
+    };
+    keepLeftOf(Label1, Label4);
+    keepLeftOf(Label2, Image1);
+    keepLeftOf(LblVer, Image1);
 
     CmdOK = addButton("CmdOK", "OK", {1336, 1440, 855, 375});
     CmdOK->setToolTip("click me to continue");

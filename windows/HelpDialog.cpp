@@ -13,6 +13,8 @@ HelpDialog::HelpDialog(QWidget* owner, const char* name, const QString& caption,
     : QDialog(owner) {
     setObjectName(name);
     setWindowTitle(caption);
+    // The buttons' face; every label sets its own.
+    setFont(arial(9.75));
     twips_ = Twips::of(owner ? owner : this);
     fixed_ = new FixedWindow(this, FixedWindow::Kind::Dialog, closeBox, twips_.toPixels(outerTwips));
 }

@@ -43,6 +43,12 @@ constexpr std::array<QPoint, 4> SquareAt{{{0, 0}, {570, 0}, {0, 570}, {570, 570}
 constexpr std::array<QPoint, 3> VBarAt{{{480, 0}, {480, 570}, {1050, 570}}};
 constexpr std::array<QPoint, 3> HBarAt{{{0, 480}, {570, 480}, {570, 1050}}};
 
+// Each block stands on a ground of its own, a light grey whatever the desktop's colours,
+// so that its black walls show on a dark window as on a light one: the block's extent and
+// a bar's thickness around it.
+constexpr int BlockExtent = 1140;
+const QColor Ground(239, 239, 239);
+
 constexpr int LineX = 4560;
 constexpr int LineTop = 480;
 constexpr int LineBottom = 3120;
@@ -74,6 +80,18 @@ void picture(QWidget* window, const Twips& t, const QString& name, const QPixmap
     inert(image);
 }
 
+void ground(QWidget* window, const Twips& t, QPoint topLeft) {
+    auto* under = new QWidget(window);
+    under->setObjectName("Ground");
+    hideFromScreenReaders(under);
+    QPalette light = under->palette();
+    light.setColor(QPalette::Window, Ground);
+    under->setPalette(light);
+    under->setAutoFillBackground(true);
+    under->setGeometry(rect(t, topLeft - QPoint(Bar, Bar), {BlockExtent + 2 * Bar, BlockExtent + 2 * Bar}));
+    inert(under);
+}
+
 void caption(QWidget* window, const Twips& t, const char* name, const QString& text, QPoint at) {
     QLabel* label = bodyLabel(window, name, text);
     const int width = t.toPixelsX(CaptionWidth);
@@ -101,6 +119,7 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
             {4920, 2160});
 
     for (const Block& b : Blocks) {
+        ground(window, t, b.topLeft);
         for (std::size_t i = 0; i < 4; ++i)
             picture(window, t, QString("Face%1").arg(b.squares[i]), Face(digitFace(b.digits[i])),
                     b.topLeft + SquareAt[i], {Square, Square}, QString::number(b.digits[i]));

@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
 #include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <QStringList>
 
 #include <functional>
@@ -68,8 +70,21 @@ void fitText(QLabel* label) {
     }
 }
 
+void fitText(QPushButton* button) {
+    const int room = button->width() - button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button);
+    QFont font = button->font();
+    const auto caption = [button] {
+        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
+    };
+    while (!button->text().isEmpty() && caption() > room && font.pointSizeF() - Step >= SmallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - Step);
+        button->setFont(font);
+    }
+}
+
 void fitAllText(QWidget* window) {
     for (QLabel* label : window->findChildren<QLabel*>()) fitText(label);
+    for (QPushButton* button : window->findChildren<QPushButton*>()) fitText(button);
 }
 
 } // namespace quorrel::ui

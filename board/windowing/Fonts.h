@@ -3,6 +3,7 @@
 #include <QFont>
 
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace quorrel::ui {
@@ -25,7 +26,9 @@ void fitText(QLabel* label);
 void fitTextWidth(QLabel* label, int width);
 // A word-wrapped label `width` wide, kept no taller than `height`.
 void fitTextHeight(QLabel* label, int width, int height);
-// Every label of a window, as fitText.
+// A button's caption kept within the button.
+void fitText(QPushButton* button);
+// Every label and button of a window, as fitText.
 void fitAllText(QWidget* window);
 
 } // namespace quorrel::ui

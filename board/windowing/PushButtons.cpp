@@ -1,6 +1,5 @@
 #include "PushButtons.h"
 
-#include "Fonts.h"
 #include "Twips.h"
 
 #include <QPushButton>
@@ -13,7 +12,6 @@ QPushButton* addButton(QWidget* parent, const Twips& twips, const char* name,
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setText(caption);
-    button->setFont(arial(9.75));
     button->setGeometry(twips.toPixels(at));
     return button;
 }

@@ -161,6 +161,35 @@ private slots:
         QApplication::setPalette(light);
     }
 
+    // Tip 7's walls are black: under a dark palette they must stand out from what is
+    // around them as clearly as on a light one. Measured on the pixels just outside each
+    // block's black bar below its corner square.
+    void tipSevenWallsShowOnEveryPalette_data() {
+        QTest::addColumn<QString>("palette");
+        for (const char* palette : {"light", "dark", "high contrast"}) QTest::newRow(palette) << palette;
+    }
+    void tipSevenWallsShowOnEveryPalette() {
+        QFETCH(QString, palette);
+        QApplication::setPalette(palette == "dark"            ? darkPalette()
+                                 : palette == "high contrast" ? highContrastPalette()
+                                                              : light);
+        FrmDomMain* board = boardkit::openBoard(3);
+        QVERIFY(board && QTest::qWaitForWindowExposed(board));
+        helpkit::inspect([board] { board->tipEntry(7)->trigger(); }, [](QDialog* w) {
+            const QImage shot = w->grab().toImage();
+            const qreal scale = shot.devicePixelRatio();
+            for (const char* name : {"ImgHBar2", "ImgHBar5", "ImgHBar8", "ImgHBar11"}) {
+                const auto* wall = w->findChild<QWidget*>(name);
+                QVERIFY(wall);
+                const QPoint inside = wall->geometry().center();
+                const QPoint below(inside.x(), wall->geometry().bottom() + 3);
+                const double ratio = contrast(shot.pixelColor((QPointF(inside) * scale).toPoint()),
+                                              shot.pixelColor((QPointF(below) * scale).toPoint()));
+                QVERIFY2(ratio >= Readable, qPrintable(QString("%1: %2:1").arg(name).arg(ratio, 0, 'f', 2)));
+            }
+        });
+    }
+
     void everyTextReadable_data() {
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("window");
