@@ -93,7 +93,8 @@ if(NOT quorrel_maintainer MATCHES "^[^<]+ <[^>]+@[^>]+>$")
 endif()
 
 # The documentation Debian expects of every package: copyright, changelog, manual page,
-# and the one lintian tag the game cannot avoid, explained where it is overridden.
+# the upstream NEWS, and the one lintian tag the game cannot avoid, explained where it is
+# overridden.
 set(quorrel_doc "${CMAKE_BINARY_DIR}/package-doc")
 set(quorrel_docdir "${CMAKE_INSTALL_DATADIR}/doc/quorrel")
 include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
@@ -103,12 +104,14 @@ set(QUORREL_RELEASE_DATE "${CMAKE_MATCH_1}")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${quorrel_dist}/quorrel.6.in")
 configure_file("${quorrel_dist}/quorrel.6.in" "${quorrel_doc}/quorrel.6" @ONLY)
 # Compressed the way dh_compress does it: best ratio, no name or time stamp inside.
-foreach(file IN ITEMS changelog quorrel.6)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/NEWS")
+configure_file("${PROJECT_SOURCE_DIR}/NEWS" "${quorrel_doc}/NEWS" COPYONLY)
+foreach(file IN ITEMS changelog quorrel.6 NEWS)
   execute_process(COMMAND gzip -9n -c "${quorrel_doc}/${file}" OUTPUT_FILE "${quorrel_doc}/${file}.gz"
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
 install(FILES "${quorrel_doc}/quorrel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-install(FILES "${quorrel_dist}/copyright" "${quorrel_doc}/changelog.gz"
+install(FILES "${quorrel_dist}/copyright" "${quorrel_doc}/changelog.gz" "${quorrel_doc}/NEWS.gz"
         DESTINATION "${quorrel_docdir}")
 install(FILES "${quorrel_dist}/quorrel.lintian-overrides"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorrel)
@@ -134,4 +137,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out in Arial and Times metrics; Liberation is what matches them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# The same bytes for the same sources: see ReproducibleDeb.cmake.in.
+find_package(Git QUIET)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/ReproducibleDeb.cmake.in"
+               "${CMAKE_BINARY_DIR}/ReproducibleDeb.cmake" @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/ReproducibleDeb.cmake")
 include(CPack)

@@ -50,9 +50,12 @@ class DisplayLossTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        for (const char* tool : {"xdotool", "xprop"})
-            if (QStandardPaths::findExecutable(tool).isEmpty())
-                QSKIP(qPrintable(QString("%1 is not installed").arg(tool)));
+        for (const char* tool : {"xdotool", "xprop"}) {
+            if (!QStandardPaths::findExecutable(tool).isEmpty()) continue;
+            const QString why = QString("%1 is not installed").arg(tool);
+            if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) QFAIL(qPrintable(why));
+            QSKIP(qPrintable(why));
+        }
     }
 
     void lostDisplayIsOneLineAndStatusOne_data() {
