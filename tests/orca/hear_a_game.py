@@ -18,7 +18,7 @@ import pyatspi  # noqa: E402
 HEAR_TIMEOUT = 15.0
 # After the words a key should bring, how long to listen for more (a second saying).
 QUIET = 0.4
-KEYS = dict(bus.KEYS, k=ord("k"), **{str(d): ord(str(d)) for d in range(10)})
+KEYS = dict(bus.KEYS, k=ord("k"), Tab=0xFF09, **{str(d): ord(str(d)) for d in range(10)})
 SQUARE = re.compile(r"^\d, (free|covered), row \d+ column \d+$")
 
 
@@ -203,6 +203,13 @@ def play(game, ears):
             key_hears(ears, "k", lambda line: line.startswith("The keys on the board"), "the keys")
             name = board.spot[board.at].name
             key_hears(ears, "Return", lambda line: line.startswith(name), "the board again")
+            # Tab to the buttons and back: the bar says what it is, not its last news again.
+            key_hears(ears, "Tab", lambda line: line.startswith("New Puzzle"), "New Puzzle")
+            key_hears(ears, "Tab", lambda line: line.startswith("Exit"), "Exit")
+            lines = key_hears(ears, "Tab", lambda line: line.startswith(name), "the cursor again")
+            if notifications(lines) or any(w in line for line in lines
+                                           for w in (" located: ", "placed ", "dominoes left")):
+                fail("back on the board Orca said %r" % lines)
             # Esc hides the cursor and says what a second one does; an arrow brings it back.
             key_says(ears, "Escape", "cursor hidden; Esc again ends the game")
             key_hears(ears, "Down", lambda line: line.startswith(name), "the cursor back")
