@@ -4,6 +4,7 @@
 // keyboard, and must show every control whole inside its frame; every window must appear
 // once, at its final size and place, as another client watching the screen sees it.
 #include "BoardKit.h"
+#include "ModalKit.h"
 #include "TestKit.h"
 #include "X11Kit.h"
 
@@ -14,6 +15,7 @@
 #include "FrmWinDom.h"
 #include "ModQuorrel.h"
 
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace quorrel;
@@ -120,48 +123,29 @@ private:
 // has settled, then gets `keys[i]`, which closes it and may open the next.
 void walkModals(const std::function<void()>& open, const QStringList& names,
                 const QList<QKeyCombination>& keys) {
-    int done = 0;
-    QPointer<QWidget> current;
-    QElapsedTimer since;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == current || !modal->isVisible()) {
-            since.invalidate();
-            return;
-        }
-        if (!since.isValid()) since.start();
-        // Framed and active, and held long enough for the game to have put it right.
-        // Qt may never learn the frame of the Hints box, a message box of its own.
-        const bool framed = modal->isActiveWindow() && (modal->frameGeometry() != modal->geometry() ||
-                                                         !FixedWindow::of(modal));
-        if (!framed || since.elapsed() < 1200) {
-            if (since.elapsed() > 8000) {
-                qWarning("%s never came up framed and active", qPrintable(modal->objectName()));
-                current = modal;
-                modal->close();
-            }
-            return;
-        }
-        since.invalidate();
-        current = modal;
-        if (done >= names.size() || modal->objectName() != names[done]) {
-            qWarning("unexpected window %s", qPrintable(modal->objectName()));
-            modal->close();
-            return;
-        }
-        controlsInside(modal);
-        const QKeyCombination k = keys[done++];
-        QTest::keyClick(QApplication::focusWidget(), k.key(), k.keyboardModifiers());
-    });
-    poll.start();
+    testkit::ModalScript script;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        script << [&names, &keys, i](QDialog* modal) {
+            QElapsedTimer since;
+            since.start();
+            QCOMPARE(modal->objectName(), names[i]);
+            // Framed and active, and held long enough for the game to have put it right.
+            // Qt may never learn the frame of the Hints box, a message box of its own.
+            const bool framed = QTest::qWaitFor(
+                [modal] {
+                    return modal->isActiveWindow() &&
+                           (modal->frameGeometry() != modal->geometry() || !FixedWindow::of(modal));
+                },
+                8000);
+            QVERIFY2(framed, qPrintable(modal->objectName() + " never came up framed and active"));
+            QTest::qWait(int(std::max<qint64>(0, 1200 - since.elapsed())));
+            controlsInside(modal);
+            QTest::keyClick(QApplication::focusWidget(), keys[i].key(), keys[i].keyboardModifiers());
+        };
     // Keys go to the active window, which the window manager hands back once the last
     // modal window has gone.
     QTRY_VERIFY(QApplication::activeWindow());
-    open();
-    poll.stop();
-    QCOMPARE(done, names.size());
+    QCOMPARE(script.run(open), int(names.size()));
 }
 
 // From anywhere on the board to a bar, the way a player counts: to the first square, then
