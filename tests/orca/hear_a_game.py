@@ -229,8 +229,11 @@ def main():
     orca = subprocess.Popen(["orca"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     game = None
     try:
-        ears.until("Orca start", lambda ls: any(l.startswith("Screen reader on") for l in ls),
-                   timeout=60)
+        def started(lines):
+            if orca.poll() is not None:
+                fail("Orca ended at start (status %r)" % orca.returncode)
+            return any(line.startswith("Screen reader on") for line in lines)
+        ears.until("Orca start", started, timeout=60)
         game = subprocess.Popen([game_path], env=dict(
             os.environ, QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
             QT_QPA_PLATFORM="xcb"))
