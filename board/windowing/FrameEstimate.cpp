@@ -133,12 +133,12 @@ std::optional<QMargins> standIn(Manager& m, const QWidget* window) {
 }
 } // namespace
 
-std::optional<QMargins> frameBeforeMapping(QWidget* window, bool firstWindow) {
+std::optional<QMargins> frameBeforeMapping(QWidget* window) {
     Manager& m = manager();
     if (!m.connection) return {};
     if (m.estimates)
         if (auto frame = estimate(m, window)) return frame;
-    if (firstWindow && m.frames) return standIn(m, window);
+    if (m.frames) return standIn(m, window);
     return {};
 }
 

@@ -14,9 +14,8 @@ namespace quorrel::ui {
 //
 // On X11 the window manager is asked for its estimate (_NET_REQUEST_FRAME_EXTENTS). One
 // that offers none, or a wrong one, is shown a stand-in of the same kind, minimised, which
-// it frames without ever showing it; that is done once, for the first window, since the
-// window manager frames the game's windows alike. No answer on other platforms, or when
-// none comes in good time: the frame is then learnt once the window is shown.
-std::optional<QMargins> frameBeforeMapping(QWidget* window, bool firstWindow);
+// it frames without ever showing it. No answer on other platforms, or when none comes in
+// good time: the frame is then learnt once the window is shown.
+std::optional<QMargins> frameBeforeMapping(QWidget* window);
 
 } // namespace quorrel::ui

@@ -71,10 +71,14 @@ void OuterFrame::moveFrameTo(QPoint at) {
 
 // The window exists on the platform but is not mapped yet: this is the last moment to
 // give it the size and place it is to appear at.
+//
+// The window manager frames the game's windows alike, so only the first one waits for
+// the frame; every later one takes the frame seen last, and is put right after it is shown
+// should its own be different.
 void OuterFrame::prepareToShow() {
-    if (!frameAsked_) {
+    if (!frameAsked_ && !frameSeen) {
         frameAsked_ = true;
-        if (const auto frame = frameBeforeMapping(window_, !frameSeen)) {
+        if (const auto frame = frameBeforeMapping(window_)) {
             frameSeen = true;
             frame_ = *frame;
             seenFrame = *frame;

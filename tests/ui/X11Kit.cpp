@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <ctime>
 #include <cstdio>
 #include <fcntl.h>
 #include <cstdlib>
@@ -170,7 +171,7 @@ QString Session::startServer(QSize screen) {
     return {};
 }
 
-MapWatch::MapWatch() : thread_([this] { run(); }) {}
+MapWatch::MapWatch(int intervalUs) : intervalUs_(intervalUs), thread_([this] { run(); }) {}
 
 MapWatch::~MapWatch() {
     running_ = false;
@@ -204,17 +205,20 @@ void MapWatch::run() {
                                                        nullptr);
             auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
             if (attributes && at && geometry) {
+                timespec clock{};
+                clock_gettime(CLOCK_MONOTONIC, &clock);
                 const Sample now{attributes->map_state == XCB_MAP_STATE_VIEWABLE,
-                                 QRect(at->dst_x, at->dst_y, geometry->width, geometry->height)};
+                                 QRect(at->dst_x, at->dst_y, geometry->width, geometry->height),
+                                 clock.tv_sec * 1'000'000'000LL + clock.tv_nsec};
                 std::lock_guard lock(mutex_);
-                if (window_ == w && (changes_.empty() || !(changes_.back() == now)))
+                if (window_ == w && (changes_.empty() || !changes_.back().sameAs(now)))
                     changes_.push_back(now);
             }
             std::free(attributes);
             std::free(at);
             std::free(geometry);
         }
-        QThread::msleep(2);
+        QThread::usleep(intervalUs_);
     }
     xcb_disconnect(c);
 }

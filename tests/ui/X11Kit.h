@@ -61,17 +61,19 @@ private:
 };
 
 // Watches one X window from a thread and a connection of its own, as another client sees
-// it, every 2 ms: whether it is viewable and where its inside stands on the screen. It sees
-// what the player sees while the game's own thread is busy building a board.
+// it, every `intervalUs` microseconds: whether it is viewable and where its inside stands
+// on the screen. It sees what the player sees while the game's own thread is busy building
+// a board.
 class MapWatch {
 public:
     struct Sample {
         bool viewable = false;
-        QRect inside; // on the root window
-        friend bool operator==(const Sample&, const Sample&) = default;
+        QRect inside;      // on the root window
+        long long ns = 0;  // when it was first seen so, on the monotonic clock
+        bool sameAs(const Sample& o) const { return viewable == o.viewable && inside == o.inside; }
     };
 
-    MapWatch();
+    explicit MapWatch(int intervalUs = 2000);
     ~MapWatch();
     MapWatch(const MapWatch&) = delete;
     MapWatch& operator=(const MapWatch&) = delete;
@@ -84,6 +86,7 @@ public:
 private:
     void run();
 
+    int intervalUs_;
     std::atomic<unsigned> window_{0};
     std::atomic<bool> running_{true};
     mutable std::mutex mutex_;
