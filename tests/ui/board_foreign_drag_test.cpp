@@ -133,6 +133,16 @@ private slots:
         const PlayState before(m);
         QVERIFY(!drop(bar(board, joint), *data, {3, 3}));
         QVERIFY(!drop(board->square(first), *data, at));
+        // A drop that no accepted enter announced, straight to the control's own handler,
+        // is refused just the same.
+        const std::pair<const char*, QWidget*> unannouncedTargets[] = {
+            {"bar", bar(board, joint)}, {"square", board->square(first)}};
+        for (const auto& [name, target] : unannouncedTargets) {
+            QDropEvent unannounced(QPointF(at), Qt::MoveAction, data.get(), Qt::LeftButton,
+                                   Qt::NoModifier);
+            static_cast<QObject*>(target)->event(&unannounced);
+            QVERIFY2(!unannounced.isAccepted(), name);
+        }
         QVERIFY(PlayState(m) == before);
         QVERIFY(board->pileLabel(5)->isVisible());
         QCOMPARE(bar(board, joint)->color(), Silver);
