@@ -28,14 +28,14 @@ constexpr int SixSix = 3;
 
 FrmMenu::FrmMenu() : Unloadable(this) {
     setObjectName("FrmMenu");
-    setWindowTitle("Welcome to Quorrel");
+    setWindowTitle(tr("Welcome to Quorrel"));
     setFont(arial(9.75));
     const Twips t = Twips::of(this);
     fixed_ = new FixedWindow(this, FixedWindow::Kind::Dialog, FixedWindow::CloseBox::No,
                              t.toPixels(QSize(DesignWidth, DesignHeight)));
 
     menuBar = new QMenuBar(this);
-    MnuHuh = menuBar->addAction("Huh ... ?");
+    MnuHuh = menuBar->addAction(tr("Huh ... ?"));
     MnuHuh->setObjectName("MnuHuh");
     connect(MnuHuh, &QAction::triggered, this, [this] { huh(); });
     // The same as Huh ... ?
@@ -44,12 +44,12 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     client = new QWidget(this);
     client->setObjectName("client");
 
-    Label1 = new QLabel("What is the highest double you want to use ?", client);
+    Label1 = new QLabel(tr("What is the highest double you want to use ?"), client);
     Label1->setObjectName("Label1");
     Label1->setFont(arial(12, true));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label1->setToolTip("selsect from the list below");
+    Label1->setToolTip(tr("selsect from the list below"));
     Label1->setGeometry(t.toPixels(QRect(120, 120, 2295, 855)));
 
     ListPipSize = new QListWidget(client);
@@ -57,7 +57,7 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     ListPipSize->setFont(arial(12));
     ListPipSize->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int n = MinHighDouble; n <= MaxHighDouble; ++n)
-        ListPipSize->addItem(QString("%1:%1").arg(n));
+        ListPipSize->addItem(tr("%1:%1").arg(n));
     ListPipSize->setGeometry(t.toPixels(QRect(600, 1200, 855, 870)));
     connect(ListPipSize, &QListWidget::itemSelectionChanged, this, [this] { keepSelection(); });
     // A screen reader names the list by the question above it.
@@ -69,17 +69,17 @@ FrmMenu::FrmMenu() : Unloadable(this) {
     Image1->setPixmap(startPicture());
     Image1->setScaledContents(true);
     Image1->setFrameShape(QFrame::Box);
-    Image1->setToolTip("go on, choose");
-    Image1->setAccessibleName("dominoes in their box");
+    Image1->setToolTip(tr("go on, choose"));
+    Image1->setAccessibleName(tr("dominoes in their box"));
     Image1->setGeometry(t.toPixels(QRect(2280, 960, 1215, 1215)));
 
-    CmdGen = addButton(client, t, "CmdGen", "Create &Puzzle", {240, 2400, 1695, 495});
+    CmdGen = addButton(client, t, "CmdGen", tr("Create &Puzzle"), {240, 2400, 1695, 495});
     CmdGen->setDefault(true);
-    CmdGen->setToolTip("Click me to play");
+    CmdGen->setToolTip(tr("Click me to play"));
     connect(CmdGen, &QPushButton::clicked, this, [this] { createPuzzle(); });
 
-    CmdQuit = addButton(client, t, "CmdQuit", "&Quit", {2280, 2400, 1215, 495});
-    CmdQuit->setToolTip("Ok, Bye");
+    CmdQuit = addButton(client, t, "CmdQuit", tr("&Quit"), {2280, 2400, 1215, 495});
+    CmdQuit->setToolTip(tr("Ok, Bye"));
     connect(CmdQuit, &QPushButton::clicked, this, [this] { quit(); });
 
     setTabOrder(ListPipSize, CmdGen);
@@ -123,8 +123,7 @@ void FrmMenu::keepSelection() {
 // focus, so the reader does not speak it then.
 void FrmMenu::nameList() {
     ListPipSize->setAccessibleName(
-        QCoreApplication::translate("FrmMenu", "%1 %2 is selected.")
-            .arg(Label1->text(), ListPipSize->item(selectedRow_)->text()));
+        tr("%1 %2 is selected.").arg(Label1->text(), ListPipSize->item(selectedRow_)->text()));
 }
 
 void FrmMenu::createPuzzle() {

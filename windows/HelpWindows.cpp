@@ -7,10 +7,11 @@
 #include "FrmWhat.h"
 #include "TipTable.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 
 #include <memory>
 
@@ -72,7 +73,9 @@ void openAbout(FrmDomMain* board) {
     runAbout(board);
 }
 void openHints(QWidget* owner) {
-    QMessageBox box(QMessageBox::NoIcon, "Hints", "Maybe in version 3...", QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("quorrel::ui::Hints", "Hints"),
+                    QCoreApplication::translate("quorrel::ui::Hints", "Maybe in version 3..."),
+                    QMessageBox::Ok, owner);
     // Where the desktop puts icons on dialog buttons, each box's OK would bring a new icon
     // of its own, and the style would keep a picture of it in its cache for every box.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
