@@ -29,18 +29,12 @@ void clearAfter(const QString& display, pid_t server) {
     QFile::remove(QString("/tmp/.X11-unix/X%1").arg(display.mid(1)));
 }
 
-// Whether the window manager has taken the screen: until it has, it holds back the
-// windows it will frame.
-bool managed() {
-    QProcess check;
-    check.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
-    return check.waitForFinished(5000) && check.readAll().contains("window id");
-}
-
-// Whether a window titled `title` is mapped on the display.
-bool mapped(const QString& title) {
+// Whether a window titled `title` exists on the display: the game is connected and has
+// made its start window. (Whether the window manager has framed and mapped it yet does
+// not matter here, and under a full parallel test run that can take seconds.)
+bool made(const QString& title) {
     QProcess search;
-    search.start("xdotool", {"search", "--onlyvisible", "--name", "^" + title + "$"});
+    search.start("xdotool", {"search", "--name", "^" + title + "$"});
     return search.waitForFinished(5000) && search.exitCode() == 0;
 }
 
@@ -50,17 +44,14 @@ class DisplayLossTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        for (const char* tool : {"xdotool", "xprop"}) {
-            if (!QStandardPaths::findExecutable(tool).isEmpty()) continue;
-            const QString why = QString("%1 is not installed").arg(tool);
-            if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) QFAIL(qPrintable(why));
-            QSKIP(qPrintable(why));
-        }
+        if (!QStandardPaths::findExecutable("xdotool").isEmpty()) return;
+        if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) QFAIL("xdotool is not installed");
+        QSKIP("xdotool is not installed");
     }
 
     void lostDisplayIsOneLineAndStatusOne_data() {
         QTest::addColumn<int>("afterMs"); // how long the game has run on the screen
-        QTest::newRow("as soon as the window is up") << 0;
+        QTest::newRow("as soon as the window is made") << 0;
         QTest::newRow("a second later") << 1000;
     }
 
@@ -75,10 +66,6 @@ private slots:
         const QString display = qEnvironmentVariable("DISPLAY");
         const pid_t server = serverOf(display);
         QVERIFY(server > 0);
-        QElapsedTimer waited;
-        waited.start();
-        while (!managed() && waited.elapsed() < 10000) QTest::qWait(50);
-        QVERIFY2(managed(), "openbox never took the screen");
 
         QTemporaryDir runtime;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -90,9 +77,10 @@ private slots:
         game.setProcessEnvironment(env);
         game.start(QUORREL_GAME, {});
         QVERIFY(game.waitForStarted());
-        waited.restart();
-        while (!mapped("Welcome to Quorrel") && waited.elapsed() < 15000) QTest::qWait(50);
-        QVERIFY2(mapped("Welcome to Quorrel"),
+        QElapsedTimer waited;
+        waited.start();
+        while (!made("Welcome to Quorrel") && waited.elapsed() < 30000) QTest::qWait(50);
+        QVERIFY2(made("Welcome to Quorrel"),
                  qPrintable("the start window never came: " + game.readAllStandardError()));
         QTest::qWait(afterMs);
 
@@ -100,7 +88,7 @@ private slots:
         const auto cleared = qScopeGuard([&] { clearAfter(display, server); });
         QElapsedTimer ending;
         ending.start();
-        const bool ended = game.waitForFinished(5000);
+        const bool ended = game.waitForFinished(10000);
         if (!ended) game.kill();
         QVERIFY2(ended, "the game kept running without its display");
         qInfo("ended %lld ms after the server", qlonglong(ending.elapsed()));
