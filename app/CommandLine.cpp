@@ -27,10 +27,10 @@ constexpr QtOption QtOptions[] = {
     {"widgetcount", false},
 };
 
-const char* const Description =
-    "A logic puzzle with dominoes: divide a grid of numbers back into a whole set.\n"
-    "Qt's standard options work too, such as -display NAME (the X display to use)\n"
-    "and -platform NAME (the window system plugin); see quorrel(6).";
+const char* const Description = QT_TRANSLATE_NOOP(
+    "quorrel", "A logic puzzle with dominoes: divide a grid of numbers back into a whole set.\n"
+               "Qt's standard options work too, such as -display NAME (the X display to use)\n"
+               "and -platform NAME (the window system plugin); see quorrel(6).");
 } // namespace
 
 CommandLine readCommandLine(int argc, char** argv) {
@@ -42,9 +42,11 @@ CommandLine readCommandLine(int argc, char** argv) {
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-display), so "-abc" is one option, not three.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(Description);
-    const QCommandLineOption help({"h", "help"}, "Show this help and exit.");
-    const QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.setApplicationDescription(QCoreApplication::translate("quorrel", Description));
+    const QCommandLineOption help(
+        {"h", "help"}, QCoreApplication::translate("quorrel", "Show this help and exit."));
+    const QCommandLineOption version(
+        {"v", "version"}, QCoreApplication::translate("quorrel", "Show the version and exit."));
     parser.addOption(help);
     parser.addOption(version);
     for (const QtOption& qt : QtOptions) {
@@ -59,7 +61,8 @@ CommandLine readCommandLine(int argc, char** argv) {
     auto helpText = [&] {
         QString text = parser.helpText();
         const qsizetype end = text.indexOf('\n');
-        return "Usage: " + program + " [options]" + text.mid(end);
+        return QCoreApplication::translate("quorrel", "Usage: %1 [options]").arg(program) +
+               text.mid(end);
     };
 
     CommandLine result;
@@ -71,8 +74,8 @@ CommandLine readCommandLine(int argc, char** argv) {
         result.text = parser.errorText();
     } else if (!parser.positionalArguments().isEmpty()) {
         result.action = CommandLine::Action::Error;
-        result.text =
-            QString("Unexpected argument '%1'.").arg(parser.positionalArguments().front());
+        result.text = QCoreApplication::translate("quorrel", "Unexpected argument '%1'.")
+                          .arg(parser.positionalArguments().front());
     } else if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
         result.text = helpText();

@@ -1,6 +1,7 @@
 #include "StartupMessages.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -25,8 +26,10 @@ void cannotStart(const QString& fatal) {
     reason = reason.trimmed();
     // The X platform names the display it tried; with none named, say why there was none.
     if (reason.endsWith("display") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        reason += " (DISPLAY is not set)";
-    std::fprintf(stderr, "quorrel: cannot open a window: %s\n", qPrintable(reason));
+        reason = QCoreApplication::translate("quorrel", "%1 (DISPLAY is not set)").arg(reason);
+    const QString line =
+        QCoreApplication::translate("quorrel", "quorrel: cannot open a window: %1").arg(reason);
+    std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     // Qt is half way through its start and would abort on return: leave without running
     // any destructor of its.

@@ -25,7 +25,7 @@ QSize clientOf(const QMainWindow* board) {
 } // namespace
 
 FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
-    : HelpDialog(board, "FrmAuthorVop", "About", Outer, CloseBox::No) {
+    : HelpDialog(board, "FrmAuthorVop", tr("About"), Outer, CloseBox::No) {
     setFont(arial(9.75));
     // The teal is painted, not set in the window's palette: the style keys the pictures it
     // caches for OK on its palette, and every window's own palette is a new key, so each
@@ -33,21 +33,18 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     setCursor(wowCursor());
 
     const QFont bold = arial(9.75, true);
-    Label1 = addLabel("Label1", "Written by", bold, {375, 240});
-    Label4 = addLabel("Label4", "the Quorrel team", bold, {1530, 240});
-    Label2 = addLabel("Label2", "Feb 2001", bold, {1403, 600});
-    Label2->setToolTip("today is the 20th");
-    LblVer = addLabel("LblVer", "Version 2.0", bold, {1313, 960});
-    LblVer->setToolTip("email me if you find bugs");
+    Label1 = addLabel("Label1", tr("Written by"), bold, {375, 240});
+    Label4 = addLabel("Label4", tr("the Quorrel team"), bold, {1530, 240});
+    Label2 = addLabel("Label2", tr("Feb 2001"), bold, {1403, 600});
+    Label2->setToolTip(tr("today is the 20th"));
+    LblVer = addLabel("LblVer", tr("Version 2.0"), bold, {1313, 960});
+    LblVer->setToolTip(tr("email me if you find bugs"));
     // A screen reader reads a dialog's labels of three words or more: these say a little
     // more than they show, and the credit line is one sentence.
-    Label1->setAccessibleName(
-        QCoreApplication::translate("FrmAuthorVop", "%1 %2").arg(Label1->text(), Label4->text()));
+    Label1->setAccessibleName(tr("%1 %2").arg(Label1->text(), Label4->text()));
     Label4->setAccessibleName(Label1->accessibleName());
-    Label2->setAccessibleName(
-        QCoreApplication::translate("FrmAuthorVop", "Dated %1").arg(Label2->text()));
-    LblVer->setAccessibleName(
-        QCoreApplication::translate("FrmAuthorVop", "Quorrel %1").arg(LblVer->text()));
+    Label2->setAccessibleName(tr("Dated %1").arg(Label2->text()));
+    LblVer->setAccessibleName(tr("Quorrel %1").arg(LblVer->text()));
     // The labels stand on the teal, not on the desktop's window colour: black keeps them
     // readable under a dark palette too.
     for (QLabel* label : {Label1, Label4, Label2, LblVer}) {
@@ -56,8 +53,8 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
         label->setPalette(text);
     }
 
-    const auto image = [this](const char* name, const QPixmap& picture, QPoint at, const char* tip,
-                              const char* spoken) {
+    const auto image = [this](const char* name, const QPixmap& picture, QPoint at,
+                              const QString& tip, const QString& spoken) {
         auto* label = new QLabel(this);
         label->setObjectName(name);
         label->setPixmap(picture);
@@ -67,8 +64,9 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
         label->setAccessibleName(spoken);
         return label;
     };
-    Image2 = image("Image2", aboutTwoTwo(), {593, 600}, "two:two", "domino 2:2");
-    Image1 = image("Image1", aboutOneFour(), {2633, 600}, "one:four", "domino 1:4");
+    Image2 = image("Image2", aboutTwoTwo(), {593, 600}, tr("two:two"), tr("domino %1").arg("2:2"));
+    Image1 =
+        image("Image1", aboutOneFour(), {2633, 600}, tr("one:four"), tr("domino %1").arg("1:4"));
     // In a face wider than Arial the credit's lead-in would run into the name, the date and
     // the version into the picture on their right.
     const auto keepLeftOf = [](QLabel* label, const QWidget* next) {
@@ -78,8 +76,8 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     keepLeftOf(Label2, Image1);
     keepLeftOf(LblVer, Image1);
 
-    CmdOK = addButton("CmdOK", "OK", {1336, 1440, 855, 375});
-    CmdOK->setToolTip("click me to continue");
+    CmdOK = addButton("CmdOK", tr("OK"), {1336, 1440, 855, 375});
+    CmdOK->setToolTip(tr("click me to continue"));
     CmdOK->setCursor(Qt::ArrowCursor);
     connect(CmdOK, &QPushButton::clicked, this, [this] { reject(); });
     setKeyRoles(CmdOK, CmdOK, {CmdOK});

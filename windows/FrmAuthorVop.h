@@ -2,6 +2,8 @@
 
 #include "HelpDialog.h"
 
+#include <QCoreApplication>
+
 class QMainWindow;
 
 namespace quorrel::ui {
@@ -9,6 +11,9 @@ namespace quorrel::ui {
 // The About window: version, date and credit on teal, with its own "WOW" pointer. It opens
 // over the board window's top-left corner rather than in the middle of the screen.
 class FrmAuthorVop : public HelpDialog {
+    // Its texts are translated in its own context, not in QDialog's.
+    Q_DECLARE_TR_FUNCTIONS(FrmAuthorVop)
+
 public:
     explicit FrmAuthorVop(QMainWindow* board);
 

@@ -18,12 +18,12 @@ constexpr QRect CloseButton{6600, 6360, 1215, 495};
 } // namespace
 
 FrmHow::FrmHow(QWidget* owner)
-    : HelpDialog(owner, "FrmHow", "How to use the program", Outer, CloseBox::No) {
-    Label2 = addLabel("Label2", "Welcome to Quorrel", timesNewRoman(12, true), HeadingAt);
+    : HelpDialog(owner, "FrmHow", tr("How to use the program"), Outer, CloseBox::No) {
+    Label2 = addLabel("Label2", tr("Welcome to Quorrel"), timesNewRoman(12, true), HeadingAt);
     LblHow = addBody("LblHow", HelpTexts::how(), TextArea);
-    CmdWhat = addButton("CmdWhat", "&Back to What", WhatButton);
-    CmdTip1 = addButton("CmdTip1", "&Tips ...", TipsButton);
-    CmdClose = addButton("CmdClose", "&Close", CloseButton);
+    CmdWhat = addButton("CmdWhat", tr("&Back to What"), WhatButton);
+    CmdTip1 = addButton("CmdTip1", tr("&Tips ..."), TipsButton);
+    CmdClose = addButton("CmdClose", tr("&Close"), CloseButton);
     connect(CmdWhat, &QPushButton::clicked, this, [this] { go({HelpPage::What}); });
     connect(CmdTip1, &QPushButton::clicked, this, [this] { go(HelpPage::tipNo(1)); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });

@@ -2,10 +2,15 @@
 
 #include "HelpDialog.h"
 
+#include <QCoreApplication>
+
 namespace quorrel::ui {
 
 // How the board is played with the mouse; between the What window and the tips.
 class FrmHow : public HelpDialog {
+    // Its texts are translated in its own context, not in QDialog's.
+    Q_DECLARE_TR_FUNCTIONS(FrmHow)
+
 public:
     explicit FrmHow(QWidget* owner);
 

@@ -11,21 +11,22 @@
 namespace quorrel::ui {
 
 FrmTip::FrmTip(QWidget* owner, int tip, Int highDouble)
-    : HelpDialog(owner, tipRow(tip).window, tipRow(tip).caption,
+    : HelpDialog(owner, tipRow(tip).window, tr(tipRow(tip).caption),
                  {tipRow(tip).outerWidth, TipLayout::OuterHeight}, CloseBox::Yes),
       tip_(tip) {
     const TipRow& row = tipRow(tip);
 
-    Label1 = addLabel("Label1", row.heading, timesNewRoman(12, true), {0, TipLayout::HeadingTop});
+    Label1 =
+        addLabel("Label1", tr(row.heading), timesNewRoman(12, true), {0, TipLayout::HeadingTop});
     // Centred over the text column once it knows its width.
     const double headingTwips = twips().fromPixelsX(Label1->width());
     Label1->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2), Label1->y());
 
     LblTip = addBody("LblTip", HelpTexts::tip(tip, highDouble), TipLayout::Body);
 
-    back = addButton(row.backName, row.backCaption, TipLayout::BackButton);
-    next = addButton(row.nextName, "Next &Tip", TipLayout::NextButton);
-    CmdClose = addButton("CmdClose", "&Close", TipLayout::CloseButton);
+    back = addButton(row.backName, tr(row.backCaption), TipLayout::BackButton);
+    next = addButton(row.nextName, tr("Next &Tip"), TipLayout::NextButton);
+    CmdClose = addButton("CmdClose", tr("&Close"), TipLayout::CloseButton);
     connect(back, &QPushButton::clicked, this, [this, to = row.back] { go(to); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });
     if (row.next)

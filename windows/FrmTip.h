@@ -1,6 +1,8 @@
 #pragma once
 
 #include "HelpDialog.h"
+
+#include <QCoreApplication>
 #include "Types.h"
 
 namespace quorrel::ui {
@@ -9,6 +11,9 @@ enum class TipButton;
 
 // One of the nine tip windows, FrmTip01 to FrmTip09, built from its row of the tip table.
 class FrmTip : public HelpDialog {
+    // Its texts are translated in its own context, not in QDialog's.
+    Q_DECLARE_TR_FUNCTIONS(FrmTip)
+
 public:
     // Tip 1 counts the digits of the double-`highDouble` set.
     FrmTip(QWidget* owner, int tip, Int highDouble);

@@ -18,12 +18,12 @@ constexpr QRect CloseButton{6360, 4005, 1215, 495};
 } // namespace
 
 FrmWhat::FrmWhat(QWidget* owner, Form form)
-    : HelpDialog(owner, "FrmWhat", "What's going on", Outer, CloseBox::No) {
-    Label2 = addLabel("Label2", "Welcome to Quorrel", timesNewRoman(12, true), HeadingAt);
+    : HelpDialog(owner, "FrmWhat", tr("What's going on"), Outer, CloseBox::No) {
+    Label2 = addLabel("Label2", tr("Welcome to Quorrel"), timesNewRoman(12, true), HeadingAt);
     LblWhat = addBody("LblWhat", HelpTexts::what(), TextArea);
     LblHow = addBody("LblHow", HelpTexts::whatClosingLine(), ClosingLineArea);
-    CmdHow = addButton("CmdHow", "How ...", HowButton);
-    CmdClose = addButton("CmdClose", "&Close", CloseButton);
+    CmdHow = addButton("CmdHow", tr("How ..."), HowButton);
+    CmdClose = addButton("CmdClose", tr("&Close"), CloseButton);
     connect(CmdHow, &QPushButton::clicked, this, [this] { go({HelpPage::How}); });
     connect(CmdClose, &QPushButton::clicked, this, [this] { reject(); });
 

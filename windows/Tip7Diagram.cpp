@@ -5,6 +5,7 @@
 #include "Pictures.h"
 #include "Twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -13,6 +14,10 @@
 namespace quorrel::ui {
 
 namespace {
+struct Words {
+    Q_DECLARE_TR_FUNCTIONS(Tip7Diagram)
+};
+
 // A block of four squares with its six bars. Squares go TL, TR, BL, BR; vertical bars
 // TL-TR, BL-BR, right of BR; horizontal bars TL-BL, TR-BR, below BR. The numbers are the
 // indices of the window's own square and bar controls.
@@ -62,7 +67,9 @@ void inert(QWidget* w) {
 
 // What a screen reader says for a bar of the diagram: its colour is what the tip is about.
 QString barName(int colour) {
-    return colour == Blue ? "blue bar" : colour == Black ? "black bar" : "silver bar";
+    return colour == Blue    ? Words::tr("blue bar")
+           : colour == Black ? Words::tr("black bar")
+                             : Words::tr("silver bar");
 }
 
 QRect rect(const Twips& t, QPoint at, QSize size) {
@@ -88,7 +95,8 @@ void ground(QWidget* window, const Twips& t, QPoint topLeft) {
     light.setColor(QPalette::Window, Ground);
     under->setPalette(light);
     under->setAutoFillBackground(true);
-    under->setGeometry(rect(t, topLeft - QPoint(Bar, Bar), {BlockExtent + 2 * Bar, BlockExtent + 2 * Bar}));
+    under->setGeometry(
+        rect(t, topLeft - QPoint(Bar, Bar), {BlockExtent + 2 * Bar, BlockExtent + 2 * Bar}));
     inert(under);
 }
 
@@ -113,9 +121,10 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
     inert(line);
 
     caption(window, t, "Label2",
-            "Example : In either of these cases, (notice the digonal in each case) ...",
+            Words::tr("Example : In either of these cases, (notice the digonal in each case) ..."),
             {5040, 120});
-    caption(window, t, "Label3", "... you can freely mark either one of the blue bars as a wall.",
+    caption(window, t, "Label3",
+            Words::tr("... you can freely mark either one of the blue bars as a wall."),
             {4920, 2160});
 
     for (const Block& b : Blocks) {

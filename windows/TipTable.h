@@ -15,7 +15,8 @@ inline constexpr int TipCount = 9;
 // The three buttons every tip window has, named by their place.
 enum class TipButton { Back, Next, Close };
 
-// What sets one tip window apart from the others.
+// What sets one tip window apart from the others. Its texts are the English sources,
+// translated in FrmTip's context where the window shows them.
 struct TipRow {
     const char* window;  // object name, "FrmTip01"
     const char* caption; // "Tip # 1"

@@ -1,16 +1,24 @@
-// Every text the board window, the start window and the Hints box show goes through Qt's
-// translation: with a translator that marks whatever it is asked for, each comes out
-// marked around the whole of it, and exactly the English comes back once it is gone.
+// Every text a player sees or hears goes through Qt's translation. With a translator that
+// marks whatever it is asked for, every window a player opens shows and says nothing
+// unmarked but numbers; and the board window, the start window and the Hints box show
+// each of their texts marked around the whole of it, and exactly the English once the
+// translator is gone.
 #include "BoardKit.h"
+#include "HelpKit.h"
+#include "KeysKit.h"
 #include "ModalKit.h"
+#include "PlayKit.h"
 
 #include "Forms.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
+#include "FrmWinDom.h"
 #include "PileLabel.h"
 
 #include "ModQuorrel.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QLabel>
@@ -19,6 +27,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QtTest>
 
@@ -45,6 +54,142 @@ QStringList entries(const QMenuBar* bar) {
         if (a->menu()) actions << a->menu()->actions();
     }
     return texts;
+}
+
+// One text a window shows or says, and where: "FrmTip07 Label2 accessible name". A window
+// that did not come is told as a text of its own, unmarked, so that the check fails on it.
+struct Said {
+    QString where;
+    QString text;
+};
+using Texts = QList<Said>;
+
+void addAccessible(QAccessibleInterface* a, const QString& where, Texts& out) {
+    if (!a) return;
+    for (QAccessible::Text role : {QAccessible::Name, QAccessible::Description, QAccessible::Help})
+        out.append(Said{where + " accessible text " + QString::number(role), a->text(role)});
+    for (int i = 0; i < a->childCount(); ++i)
+        addAccessible(a->child(i), where + "/" + QString::number(i), out);
+}
+
+void addActions(const QList<QAction*>& actions, const QString& where, Texts& out) {
+    for (const QAction* a : actions) {
+        out.append(Said{where + " entry", a->text()});
+        out.append(Said{where + " entry tool tip", a->toolTip()});
+        if (a->menu()) addActions(a->menu()->actions(), where + " " + a->text(), out);
+    }
+}
+
+// Everything `window` shows or says: its title, each control's text, tool tip and
+// accessible name and description, the entries of its menus and lists, and every name,
+// description and help of its accessibility tree, where a screen reader finds them.
+void collect(const QWidget* window, Texts& out) {
+    const QString name = window->objectName();
+    out.append(Said{name + " title", window->windowTitle()});
+    QList<const QWidget*> widgets{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        widgets << w;
+    for (const QWidget* w : widgets) {
+        const QString where = name + " " + w->objectName() + " " + w->metaObject()->className();
+        out.append(Said{where + " tool tip", w->toolTip()});
+        out.append(Said{where + " accessible name", w->accessibleName()});
+        out.append(Said{where + " accessible description", w->accessibleDescription()});
+        if (auto* label = qobject_cast<const QLabel*>(w)) out.append(Said{where, label->text()});
+        if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            out.append(Said{where, button->text()});
+        if (auto* list = qobject_cast<const QListWidget*>(w))
+            for (int row = 0; row < list->count(); ++row)
+                out.append(Said{where + " entry", list->item(row)->text()});
+        if (auto* bar = qobject_cast<const QMenuBar*>(w)) addActions(bar->actions(), where, out);
+    }
+    addAccessible(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(window)), name, out);
+}
+
+void clickButton(QDialog* window, const QString& name) {
+    QPushButton* b = helpkit::button(window, name);
+    QVERIFY2(b, qPrintable(name));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+// Each window opened the way a player opens it, with all it showed and said.
+Texts startWindow() {
+    Forms::showMenu();
+    Texts out;
+    collect(Forms::menu(), out);
+    return out;
+}
+
+Texts board() {
+    Texts out;
+    collect(boardkit::openBoard(3), out);
+    return out;
+}
+
+Texts modal(const std::function<void()>& open) {
+    Texts out;
+    const bool came = testkit::withModal(open, [&out](QDialog* w) {
+        collect(w, out);
+        testkit::closeModal(w);
+    });
+    if (!came) out.append(Said{"modal", "no window came"});
+    return out;
+}
+
+Texts fromBoardMenu(FrmDomMain::Entry entry) {
+    const FrmDomMain* b = boardkit::openBoard(3);
+    return modal([b, entry] { b->menuEntry(entry)->trigger(); });
+}
+
+Texts reducedWhat() {
+    Forms::showMenu();
+    return modal([] { Forms::menu()->MnuHuh->trigger(); });
+}
+
+Texts keyHelp() {
+    if (!keyskit::openActive(3, 7)) return {{"key help", "the board did not become active"}};
+    return modal([] { keyskit::key(Qt::Key_K); });
+}
+
+Texts winDialog() {
+    Texts out;
+    const bool won = playkit::winBoard(boardkit::openBoard(3), [&out](FrmWinDom* w) {
+        collect(w, out);
+        clickButton(w, "CmdQuit");
+    });
+    if (!won) out.append(Said{"win dialog", "no win"});
+    return out;
+}
+
+// What, How and the nine tips, paged through with their own buttons.
+Texts helpChain() {
+    const FrmDomMain* b = boardkit::openBoard(3);
+    Texts out;
+    testkit::ModalScript script;
+    const auto page = [&out](const QString& onTo) {
+        return [&out, onTo](QDialog* w) {
+            collect(w, out);
+            clickButton(w, onTo);
+        };
+    };
+    script << page("CmdHow") << page("CmdTip1");
+    for (int tip = 1; tip < 9; ++tip)
+        script << page(QString("CmdTip%1").arg(tip + 1));
+    script << page("CmdClose");
+    const int windows = script.run([b] { b->menuEntry(FrmDomMain::Entry::What)->trigger(); });
+    if (windows != 11)
+        out.append(Said{"help chain", "only " + QString::number(windows) + " windows"});
+    return out;
+}
+
+// A text with every marked part taken out, innermost first, so that a template filled
+// with marked words is taken out whole.
+QString unmarked(QString text) {
+    static const QRegularExpression marked(R"(\[[^\[\]]*\])");
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(marked);
+    }
+    return text;
 }
 
 QStringList boardTexts() {
@@ -110,6 +255,37 @@ private slots:
         // A text made from a template with numbers is marked around the whole of it.
         for (qsizetype i = 0; i < english.size(); ++i)
             QCOMPARE(translated[i], "[" + english[i] + "]");
+    }
+
+    // Numbers alone may stand unmarked, such as the digits of a square or a domino's 3:4.
+    void nothingShowsUntranslated_data() {
+        using Opener = Texts (*)();
+        QTest::addColumn<Opener>("open");
+        QTest::newRow("start window") << Opener(startWindow);
+        QTest::newRow("board") << Opener(board);
+        QTest::newRow("win dialog") << Opener(winDialog);
+        QTest::newRow("What, How, Tips") << Opener(helpChain);
+        QTest::newRow("reduced What") << Opener(reducedWhat);
+        QTest::newRow("About") << Opener([] { return fromBoardMenu(FrmDomMain::Entry::About); });
+        QTest::newRow("Hints") << Opener([] { return fromBoardMenu(FrmDomMain::Entry::Hints); });
+        QTest::newRow("key help") << Opener(keyHelp);
+    }
+    void nothingShowsUntranslated() {
+        using Opener = Texts (*)();
+        QFETCH(Opener, open);
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const Texts texts = open();
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(!texts.isEmpty());
+        static const QRegularExpression letter(R"(\p{L})");
+        QStringList untranslated;
+        for (const Said& said : texts)
+            if (unmarked(said.text).contains(letter)) untranslated << said.where + ": " + said.text;
+        // All of them in the log: the failure message itself is cut short.
+        for (const QString& text : std::as_const(untranslated))
+            qWarning().noquote() << "untranslated:" << text;
+        QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.value(0)));
     }
 };
 
