@@ -41,7 +41,7 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     LblVer->setToolTip(tr("email me if you find bugs"));
     // A screen reader reads a dialog's labels of three words or more: these say a little
     // more than they show, and the credit line is one sentence.
-    Label1->setAccessibleName(tr("%1 %2").arg(Label1->text(), Label4->text()));
+    Label1->setAccessibleName(tr("Written by the Quorrel team"));
     Label4->setAccessibleName(Label1->accessibleName());
     Label2->setAccessibleName(tr("Dated %1").arg(Label2->text()));
     LblVer->setAccessibleName(tr("Quorrel %1").arg(LblVer->text()));
