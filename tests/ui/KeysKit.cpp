@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QtTest>
 
+#include <vector>
+
 namespace quorrel::keyskit {
 
 using namespace quorrel::ui;
@@ -30,6 +32,19 @@ FrmDomMain* openActive(int n, unsigned seed) {
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) return nullptr;
     return board;
+}
+
+std::optional<BarRef> keyAllButLast(FrmDomMain* board) {
+    const ModQuorrel& m = board->game();
+    const std::vector<BarRef> joints = solution();
+    if (joints.empty()) return std::nullopt;
+    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
+        walkTo(joints[i]);
+        key(Qt::Key_Return);
+        if (m.State(joints[i]) != BarJoint) return std::nullopt;
+    }
+    walkTo(joints.back());
+    return joints.back();
 }
 
 QWidget* barWidget(FrmDomMain* board, BarRef ref) {

@@ -4,6 +4,8 @@
 
 #include <Qt>
 
+#include <optional>
+
 class QWidget;
 
 namespace quorrel::ui {
@@ -26,6 +28,11 @@ QWidget* barWidget(ui::FrmDomMain* board, BarRef ref);
 // From anywhere on the board to a bar, the way a player would count: to the first square,
 // then along the first row or column, then across.
 void walkTo(BarRef ref);
+
+// The keyboard's way to play boardkit::solution(): walks to each joint but the last and
+// places its domino with Enter; returns the last joint, walked to and not yet placed, or
+// nothing when the board has no solution or a placement did not take.
+std::optional<BarRef> keyAllButLast(ui::FrmDomMain* board);
 
 // The cursor's mark on the board.
 QWidget* cursorMark(ui::FrmDomMain* board);

@@ -5,6 +5,7 @@
 // too, as in GNOME's and KDE's Wayland sessions, the game runs on it, and says nothing.
 // Without Xvfb or weston it is skipped, except in CI.
 #include "BoardKit.h"
+#include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
 #include "X11Kit.h"
@@ -24,6 +25,7 @@
 
 using namespace quorrel;
 using namespace quorrel::ui;
+using quorrel::keyskit::key;
 
 namespace {
 QByteArray xDisplay; // the Xvfb weston runs in
@@ -55,40 +57,13 @@ QStringList cutOff(QWidget* window) {
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));                                   \
     } while (false)
 
-void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QTest::keyClick(QApplication::focusWidget(), k, mods);
-}
-void keys(Qt::Key k, int times) {
-    for (int i = 0; i < times; ++i) key(k);
-}
-
-// From the first square to a bar with the arrows, squares and bars alternating.
-void walkTo(const ModQuorrel& m, BarRef ref) {
-    key(Qt::Key_Home, Qt::ControlModifier);
-    if (ref.family == Family::Vertical) {
-        keys(Qt::Key_Down, 2 * (m.VBarRow(ref.index) - 1));
-        keys(Qt::Key_Right, 2 * m.VBarCol(ref.index) - 1);
-    } else {
-        keys(Qt::Key_Right, 2 * (m.HBarCol(ref.index) - 1));
-        keys(Qt::Key_Down, 2 * m.HBarRow(ref.index) - 1);
-    }
-}
-
 // Plays the board to a win from the keyboard: Enter on each joint of a solution places the
 // domino its two squares show. (A drag on Wayland needs the compositor's grab of a real
 // pointer button, which no synthetic press has.) The win dialog gets `choose`.
 bool winByKeys(FrmDomMain* board, const std::function<void(FrmWinDom*)>& choose) {
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) return false;
-    const ModQuorrel& m = board->game();
-    const std::vector<BarRef> joints = boardkit::solution();
-    if (joints.empty()) return false;
-    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
-        walkTo(m, joints[i]);
-        key(Qt::Key_Return);
-        if (m.State(joints[i]) != BarJoint) return false;
-    }
-    walkTo(m, joints.back());
+    if (!keyskit::keyAllButLast(board)) return false;
     bool chosen = false;
     testkit::withModal([] { key(Qt::Key_Return); },
                        [&](QDialog* modal) {

@@ -4,6 +4,7 @@
 // keyboard, and must show every control whole inside its frame; every window must appear
 // once, at its final size and place, as another client watching the screen sees it.
 #include "BoardKit.h"
+#include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
 #include "X11Kit.h"
@@ -148,27 +149,12 @@ void walkModals(const std::function<void()>& open, const QStringList& names,
     QCOMPARE(script.run(open), int(names.size()));
 }
 
-// From anywhere on the board to a bar, the way a player counts: to the first square, then
-// along the first row or column, then across.
-void walkTo(const ModQuorrel& m, BarRef ref) {
-    key(Qt::Key_Home, Qt::ControlModifier);
-    const bool down = ref.family == Family::Vertical;
-    const int row = down ? m.VBarRow(ref.index) : m.HBarRow(ref.index);
-    const int col = down ? m.VBarCol(ref.index) : m.HBarCol(ref.index);
-    for (int i = 0; i < (down ? 2 * (row - 1) : 2 * (col - 1)); ++i) key(down ? Qt::Key_Down : Qt::Key_Right);
-    for (int i = 0; i < (down ? 2 * col - 1 : 2 * row - 1); ++i) key(down ? Qt::Key_Right : Qt::Key_Down);
-}
-
-// Places every domino of the board but the last by keys; the last one, placed by `last`,
+// Places every domino of the board but the last by keys; the key that places the last one
 // wins the game.
-void playAllButOne(FrmDomMain* board, const std::vector<BarRef>& joints) {
+void playAllButOne(FrmDomMain* board) {
     QVERIFY(QTest::qWaitForWindowActive(board));
     key(Qt::Key_Right);
-    for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
-        walkTo(board->game(), joints[i]);
-        key(Qt::Key_Return);
-    }
-    walkTo(board->game(), joints.back());
+    QVERIFY(keyskit::keyAllButLast(board));
 }
 } // namespace
 
@@ -214,14 +200,14 @@ private slots:
             QTRY_VERIFY(Forms::menu());
             return;
         }
-        playAllButOne(board, boardkit::solution());
+        playAllButOne(board);
         walkModals([] { key(Qt::Key_Return); }, {"FrmWinDom"}, {Qt::Key_Return});
         testkit::settle();
         board = Forms::board();
         QVERIFY(board && settled(board));
         watcher.verifyAppearedOnce(board);
         QCOMPARE(board->frameGeometry(), QRect(centred(boardOuter(n)), boardOuter(n)));
-        playAllButOne(board, boardkit::solution());
+        playAllButOne(board);
         walkModals([] { key(Qt::Key_Return); }, {"FrmWinDom"}, {Qt::AltModifier | Qt::Key_C});
         testkit::settle();
         QVERIFY(Forms::menu() && settled(Forms::menu()));
