@@ -57,6 +57,10 @@ void FrmDomMain::BuildPuzzle() {
         }
     }
 
+    // Every caption is a digit, a colon and a digit, and a face's digits share one width:
+    // the font that the first caption needs fits them all, and fitting each would lay out
+    // every caption's text again on every new board.
+    QFont pileFont;
     Int k = 0;
     for (Int a = 0; a <= m.HighDouble; ++a) {
         for (Int b = a; b <= m.HighDouble; ++b) {
@@ -66,7 +70,12 @@ void FrmDomMain::BuildPuzzle() {
             label->setGeometry(G::pileLabel(m.NumCols, a, b, scale_.metrics()));
             if (scale_.factor() != 1.0) label->setFont(msSansSerif(scale_(PileLabel::Points)));
             label->setText(PileLabel::caption(a, b));
-            fitText(label);
+            if (k == 1) {
+                fitText(label);
+                pileFont = label->font();
+            } else if (label->font() != pileFont) {
+                label->setFont(pileFont);
+            }
             label->setAccessibleDescription(AccessibleNames::pileHint());
             label->setEnabled(false);
             label->show();
