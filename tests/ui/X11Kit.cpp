@@ -150,12 +150,18 @@ QString Session::startServer(QSize screen) {
         const pid_t pid = spawn(xvfb, {QString(":%1").arg(n), "-screen", "0",
                                        QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
                                        "-nolisten", "tcp"});
-        // The display is ours once the server holds its lock and listens on its socket.
+        // The display is ours once the server holds its lock and takes a client: a server
+        // killed outright leaves its socket file behind, which is there before ours listens.
         const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
         const auto ours = [pid, n, &socket] {
             QFile lock(QString("/tmp/.X%1-lock").arg(n));
-            return QFile::exists(socket) && lock.open(QIODevice::ReadOnly) &&
-                   lock.readAll().trimmed().toLongLong() == pid;
+            if (!QFile::exists(socket) || !lock.open(QIODevice::ReadOnly) ||
+                lock.readAll().trimmed().toLongLong() != pid)
+                return false;
+            xcb_connection_t* client = xcb_connect(qPrintable(QString(":%1").arg(n)), nullptr);
+            const bool takes = xcb_connection_has_error(client) == 0;
+            xcb_disconnect(client);
+            return takes;
         };
         for (int waited = 0; waited < 5000 && running(pid) && !ours(); waited += 20)
             QThread::msleep(20);
