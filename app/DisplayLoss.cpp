@@ -6,9 +6,12 @@
 #include <QtGlobal>
 
 #include <X11/Xlib.h>
+#include <xcb/xcb.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace quorrel::app {
 
@@ -26,8 +29,14 @@ constexpr Loss Losses[] = {
 };
 
 QtMessageHandler previous = nullptr;
+// The game's X connection, to tell a warning that comes of its having broken.
+xcb_connection_t* xConnection = nullptr;
+std::atomic_flag ending = ATOMIC_FLAG_INIT;
 
 [[noreturn]] void end(const Loss& loss) {
+    // Qt's reader thread and Xlib on the main thread may both find the break: one line.
+    if (ending.test_and_set())
+        for (;;) pause();
     const QString display = qEnvironmentVariable(loss.displayVariable);
     const QString line =
         QCoreApplication::translate("quorrel", "quorrel: the display %1 has gone; the game ends")
@@ -42,6 +51,9 @@ QtMessageHandler previous = nullptr;
 void watch(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     for (const Loss& loss : Losses)
         if (type != QtDebugMsg && text.startsWith(QLatin1String(loss.message))) end(loss);
+    // Before Qt says that the connection broke, what it was doing may fail on the broken
+    // connection and warn of that (a request length of 0, a shared memory segment).
+    if (xConnection && xcb_connection_has_error(xConnection)) end(Losses[0]);
     previous(type, context, text);
 }
 
@@ -53,8 +65,12 @@ int xlibLost(Display*) {
 
 void endQuietlyOnLostDisplay() {
     if (previous) return;
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            xConnection = x11->connection();
+        XSetIOErrorHandler(xlibLost);
+    }
     previous = qInstallMessageHandler(watch);
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) XSetIOErrorHandler(xlibLost);
 }
 
 } // namespace quorrel::app
