@@ -27,6 +27,14 @@ inline void SetUpSizes(ModQuorrel& m, Int highDouble) {
     m.ComputeSizes();
 }
 
+// The vertical bar right of (r, c) and the horizontal bar below it, by place on the board.
+inline BarRef V(const ModQuorrel& m, Int r, Int c) {
+    return {Family::Vertical, m.VBarIndex(r, c)};
+}
+inline BarRef H(const ModQuorrel& m, Int r, Int c) {
+    return {Family::Horizontal, m.HBarIndex(r, c)};
+}
+
 // Rows of pip digits separated by " / ", the way the boards are written in these tests.
 inline std::string Rows(const ModQuorrel& m) {
     std::string s;

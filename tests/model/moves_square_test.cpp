@@ -11,6 +11,8 @@
 
 using namespace quorrel;
 using quorrel::test::SameBytes;
+using quorrel::test::H;
+using quorrel::test::V;
 using quorrel::test::ZeroGame;
 
 // Every test here plays, as the other move tests do, on the constant-0 3:3 board (see
@@ -21,14 +23,6 @@ using quorrel::test::ZeroGame;
 //   2 1 3 2 1
 // Numbers: 0:0 1, 0:1 2, 0:2 3, 0:3 4, 1:1 5, 1:2 6, 1:3 7, 2:2 8, 2:3 9, 3:3 10.
 
-namespace {
-BarRef V(const ModQuorrel& m, Int r, Int c) {
-    return {Family::Vertical, m.VBarIndex(r, c)};
-}
-BarRef H(const ModQuorrel& m, Int r, Int c) {
-    return {Family::Horizontal, m.HBarIndex(r, c)};
-}
-} // namespace
 
 TEST(Moves, DropOnSquareTakesTheNearestSideThatFits) {
     struct Case {

@@ -9,6 +9,8 @@
 
 using namespace quorrel;
 using quorrel::test::SameBytes;
+using quorrel::test::H;
+using quorrel::test::V;
 using quorrel::test::ZeroGame;
 
 // Every test here plays on the constant-0 3:3 board (see model_test_kit.h):
@@ -20,13 +22,6 @@ using quorrel::test::ZeroGame;
 
 
 namespace {
-BarRef V(const ModQuorrel& m, Int r, Int c) {
-    return {Family::Vertical, m.VBarIndex(r, c)};
-}
-BarRef H(const ModQuorrel& m, Int r, Int c) {
-    return {Family::Horizontal, m.HBarIndex(r, c)};
-}
-
 std::string Name(BarRef b) {
     std::string name(1, b.family == Family::Vertical ? 'V' : 'H');
     name += std::to_string(b.index);
