@@ -2,6 +2,7 @@
 // a key did is said there.
 #include "A11yKit.h"
 #include "BoardKit.h"
+#include "KeysKit.h"
 #include "HelpKit.h"
 #include "PlayKit.h"
 #include "TestKit.h"
@@ -80,9 +81,8 @@ private slots:
     // on it. (That the focus and the changes are announced, the test through the real
     // accessibility bus shows: this platform has no bridge to send them to.)
     void cursorCarriesTheFocusAndTheNews() {
-        FrmDomMain* board = openBoard(3, seededRandom(8));
-        board->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(board));
+        FrmDomMain* board = keyskit::openActive(3, 8);
+        QVERIFY(board);
         const ModQuorrel& m = game();
         const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         Square* first = square(board, 1, 1);
@@ -111,9 +111,8 @@ private slots:
     // between two rows, the square it came from for a bar between two columns. A reader
     // that counts rows then never finds itself in a new row on reaching a square.
     void barCellsLeadOn() {
-        FrmDomMain* board = openBoard(3, seededRandom(8));
-        board->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(board));
+        FrmDomMain* board = keyskit::openActive(3, 8);
+        QVERIFY(board);
         const ModQuorrel& m = game();
         struct Step {
             Qt::Key key;
@@ -154,9 +153,8 @@ private slots:
 #ifndef QUORREL_QPA_ACCESSIBILITY
         QSKIP("built without Qt's private headers, which switch accessibility on");
 #else
-        FrmDomMain* board = openBoard(3, seededRandom(8));
-        board->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(board));
+        FrmDomMain* board = keyskit::openActive(3, 8);
+        QVERIFY(board);
         testkit::settle();
         FocusEvents events;
         const QKeyCombination keys[] = {

@@ -1,6 +1,7 @@
 // What the board's keys say beyond the moves: where a ring's numbers stand, and the keys
 // themselves, one key away.
 #include "BoardKit.h"
+#include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
 
@@ -20,21 +21,8 @@
 using namespace quorrel;
 using namespace quorrel::ui;
 using namespace quorrel::boardkit;
+using namespace quorrel::keyskit;
 
-namespace {
-void key(Qt::Key k) {
-    QWidget* focus = QApplication::focusWidget();
-    QVERIFY(focus);
-    QTest::keyClick(focus, k);
-}
-
-FrmDomMain* openActive(int n, unsigned seed) {
-    FrmDomMain* board = openBoard(n, seededRandom(seed));
-    board->activateWindow();
-    if (!QTest::qWaitForWindowActive(board)) return nullptr;
-    return board;
-}
-} // namespace
 
 class BoardKeysSaidTest : public QObject {
     Q_OBJECT
