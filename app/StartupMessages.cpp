@@ -1,5 +1,7 @@
 #include "StartupMessages.h"
 
+#include "Translations.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -19,6 +21,7 @@ struct Held {
 };
 
 QtMessageHandler previous = nullptr;
+const translations::Translations* language = nullptr;
 QList<Held> held;
 
 void cannotStart(const QString& fatal) {
@@ -26,9 +29,13 @@ void cannotStart(const QString& fatal) {
     reason = reason.trimmed();
     // The X platform names the display it tried; with none named, say why there was none.
     if (reason.endsWith("display") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        reason = QCoreApplication::translate("quorrel", "%1 (DISPLAY is not set)").arg(reason);
+        reason = language->text("quorrel", QT_TRANSLATE_NOOP("quorrel", "%1 (DISPLAY is not set)"))
+                     .arg(reason);
+    // Qt has no translator at work yet: the application that would hold it is still being
+    // made.
     const QString line =
-        QCoreApplication::translate("quorrel", "quorrel: cannot open a window: %1").arg(reason);
+        language->text("quorrel", QT_TRANSLATE_NOOP("quorrel", "quorrel: cannot open a window: %1"))
+            .arg(reason);
     std::fprintf(stderr, "%s\n", qPrintable(line));
     std::fflush(stderr);
     // Qt is half way through its start and would abort on return: leave without running
@@ -42,7 +49,8 @@ void hold(QtMsgType type, const QMessageLogContext& context, const QString& text
 }
 } // namespace
 
-StartupMessages::StartupMessages() {
+StartupMessages::StartupMessages(const translations::Translations& translations) {
+    language = &translations;
     previous = qInstallMessageHandler(hold);
 }
 

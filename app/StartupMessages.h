@@ -1,5 +1,9 @@
 #pragma once
 
+namespace quorrel::translations {
+class Translations;
+}
+
 namespace quorrel::app {
 
 // Qt treats a display it cannot open as fatal: it prints several lines about platform
@@ -8,7 +12,8 @@ namespace quorrel::app {
 // held back and passed on, in order, by passOn() once the window system is open.
 class StartupMessages {
 public:
-    StartupMessages();
+    // The line is said in the language of `translations`, which must outlive this.
+    explicit StartupMessages(const translations::Translations& translations);
     ~StartupMessages();
     StartupMessages(const StartupMessages&) = delete;
     StartupMessages& operator=(const StartupMessages&) = delete;

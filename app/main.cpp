@@ -4,6 +4,7 @@
 #include "Forms.h"
 #include "Startup.h"
 #include "StartupMessages.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -14,29 +15,33 @@
 
 int main(int argc, char** argv) {
     using quorrel::app::CommandLine;
+    quorrel::translations::Translations translations;
     const CommandLine command = quorrel::app::readCommandLine(argc, argv);
-    switch (command.action) {
-    case CommandLine::Action::Play:
-        break;
-    case CommandLine::Action::Help:
-    case CommandLine::Action::Version:
-        std::fputs(qPrintable(command.text), stdout);
+    if (command.action != CommandLine::Action::Play) {
+        // Read again with the translations at work, Qt's own among them, which need a
+        // running application; a game that is played needs none here.
+        QCoreApplication core(argc, argv);
+        translations.install();
+        const CommandLine said = quorrel::app::readCommandLine(argc, argv);
+        if (said.action == CommandLine::Action::Error) {
+            std::fprintf(stderr, "%s\n", qPrintable(said.text));
+            return 2;
+        }
+        std::fputs(qPrintable(said.text), stdout);
         return 0;
-    case CommandLine::Action::Error:
-        std::fprintf(stderr, "%s\n", qPrintable(command.text));
-        return 2;
     }
 
     quorrel::ui::Startup::beforeApplication();
     // fontconfig reads its configuration and font caches, a few milliseconds, on a thread
     // of its own while Qt connects to the display; no font is made before it is done.
     std::thread fontconfig(FcInit);
-    quorrel::app::StartupMessages startup;
+    quorrel::app::StartupMessages startup(translations);
     quorrel::app::Arguments arguments(
         argc, argv,
         quorrel::app::platformFor(
             quorrel::app::Session::current(command.platformGiven, command.displayGiven)));
     QApplication app(arguments.argc(), arguments.argv());
+    translations.install();
     fontconfig.join();
     startup.passOn();
     quorrel::app::endQuietlyOnLostDisplay();

@@ -68,8 +68,10 @@ QString ringPlaces(const ModQuorrel& m, Int domino, Ring ring) {
         if (cols.size() == 1)
             rows << place(row, Int(cols.front().toInt()));
         else if (!cols.isEmpty())
+            //: %2 lists column numbers, joined by the next entry: "2 and 5".
             rows << Words::tr("row %1 columns %2").arg(row).arg(cols.join(Words::tr(" and ")));
     }
+    //: Between the rows of a list of places: "row 1 column 2, row 3 column 1".
     return rows.join(Words::tr(", "));
 }
 
@@ -97,6 +99,7 @@ QString pileDomino(const ModQuorrel& m, Int domino) {
 }
 
 QString game(const ModQuorrel& m) {
+    //: K is the key that shows the keys' help; it stays K in every language.
     return Words::tr("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(m.HighDouble);
 }
 
@@ -110,7 +113,7 @@ QString pileHint() {
 }
 
 QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
-    const bool one = m.DominoesLeft == 1;
+    const int left = int(m.DominoesLeft);
     switch (move.kind) {
     case MoveKind::WallMarked:
         return Words::tr("wall");
@@ -119,15 +122,12 @@ QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
     case MoveKind::Placed:
         if (move.won)
             return Words::tr("placed %1, the pile is empty").arg(dominoText(m, move.domino));
-        if (one) return Words::tr("placed %1, 1 domino left").arg(dominoText(m, move.domino));
-        return Words::tr("placed %1, %2 dominoes left")
-            .arg(dominoText(m, move.domino))
-            .arg(m.DominoesLeft);
+        //: %1 is a domino such as 3:4; %n counts the dominoes still in the pile.
+        return Words::tr("placed %1, %n dominoes left", nullptr, left).arg(dominoText(m, move.domino));
     case MoveKind::TakenBack:
-        if (one) return Words::tr("taken back %1, 1 domino left").arg(dominoText(m, move.domino));
-        return Words::tr("taken back %1, %2 dominoes left")
-            .arg(dominoText(m, move.domino))
-            .arg(m.DominoesLeft);
+        //: %1 is a domino such as 3:4; %n counts the dominoes now in the pile.
+        return Words::tr("taken back %1, %n dominoes left", nullptr, left)
+            .arg(dominoText(m, move.domino));
     case MoveKind::None:
         break;
     }

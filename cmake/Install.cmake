@@ -137,6 +137,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The windows are laid out in Arial and Times metrics; Liberation is what matches them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+# Qt's own texts in the player's language, beside the game's: the buttons of a message box.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 # The same bytes for the same sources: see ReproducibleDeb.cmake.in.
 find_package(Git QUIET)
 configure_file("${CMAKE_CURRENT_LIST_DIR}/ReproducibleDeb.cmake.in"

@@ -70,10 +70,10 @@ QString tip(int n, Int highDouble) {
             Words::tr("Go through the list of dominoes."),
             {
                 Words::tr("Look for any pair that occurs ONLY ONCE on the board."),
-                // How often each digit occurs in the double-N set.
+                //: %n is how often each digit occurs in the set on the board (5 to 11).
                 Words::tr("It can be in any of four directions.  And remember, each digit "
-                          "appears %1 times on this size grid.")
-                    .arg(highDouble + 2),
+                          "appears %n times on this size grid.",
+                          nullptr, int(highDouble + 2)),
                 Words::tr("(I usually look for doubles first.)"),
             });
     case 2:

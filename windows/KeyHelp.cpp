@@ -28,11 +28,14 @@ QString HelpTexts::keys() {
                   "takes back the domino whose middle it is."),
         Words::tr("Enter on a bar places the domino that its two squares show, if it is "
                   "still in the pile."),
+        //: P is the key itself; the board answers P in every language.
         Words::tr("P goes into the pile and back; there the arrows move over the dominoes "
                   "left, and Space or Enter rings where one's numbers stand."),
         Words::tr("Two digits, such as 3 and then 4, ring where the numbers of 3:4 stand."),
+        //: New Puzzle and Exit are the board's two buttons, by their captions.
         Words::tr("Tab goes to New Puzzle and Exit, and back to the cursor."),
         Words::tr("Esc hides the cursor; a second Esc ends the game."),
+        //: K is the key itself; the board answers K in every language.
         Words::tr("K shows these keys again; F1 and the Help menu explain the puzzle."),
     }
         .join("\n\n");

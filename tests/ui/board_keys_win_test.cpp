@@ -101,6 +101,8 @@ private slots:
             QCOMPARE(m.State(joints[i]), BarJoint);
         }
         QCOMPARE(m.DominoesLeft, Int(1));
+        // One left: the singular, from the English plural forms.
+        QVERIFY2(news(board).endsWith(", 1 domino left"), qPrintable(news(board)));
 
         // Keys reach the dialog once it is the active window.
         bool answered = false;
