@@ -5,653 +5,653 @@
     <name>AccessibleNames</name>
     <message>
         <source>row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 colonne %2</translation>
     </message>
     <message>
         <source>bar left of row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>barre à gauche, ligne %1 colonne %2</translation>
     </message>
     <message>
         <source>bar right of row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>barre à droite, ligne %1 colonne %2</translation>
     </message>
     <message>
         <source>bar between row %1 column %2 and row %3 column %4</source>
-        <translation type="unfinished"></translation>
+        <translation>barre entre ligne %1 colonne %2 et ligne %3 colonne %4</translation>
     </message>
     <message>
         <source>bar above row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>barre au-dessus, ligne %1 colonne %2</translation>
     </message>
     <message>
         <source>bar below row %1 column %2</source>
-        <translation type="unfinished"></translation>
+        <translation>barre en dessous, ligne %1 colonne %2</translation>
     </message>
     <message>
         <source>border</source>
-        <translation type="unfinished"></translation>
+        <translation>bord</translation>
     </message>
     <message>
         <source>joint of domino %1</source>
-        <translation type="unfinished"></translation>
+        <translation>milieu du domino %1</translation>
     </message>
     <message>
         <source>wall, locked</source>
-        <translation type="unfinished"></translation>
+        <translation>mur, verrouillé</translation>
     </message>
     <message>
         <source>locked</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouillée</translation>
     </message>
     <message>
         <source>wall</source>
-        <translation type="unfinished"></translation>
+        <translation>mur</translation>
     </message>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>ouverte</translation>
     </message>
     <message>
         <source>row %1 columns %2</source>
         <extracomment>%2 lists column numbers, joined by the next entry: &quot;2 and 5&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1 colonnes %2</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <source>, </source>
         <extracomment>Between the rows of a list of places: &quot;row 1 column 2, row 3 column 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 on no free square</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun %1 sur les cases libres</translation>
     </message>
     <message>
         <source>%1 in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en %2</translation>
     </message>
     <message>
         <source>%1, covered, row %2 column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, occupée, ligne %2 colonne %3</translation>
     </message>
     <message>
         <source>%1, free, row %2 column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, libre, ligne %2 colonne %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>domino %1, in the pile</source>
-        <translation type="unfinished"></translation>
+        <translation>domino %1, dans la pioche</translation>
     </message>
     <message>
         <source>domino %1, on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>domino %1, sur le plateau</translation>
     </message>
     <message>
         <source>%1:%1 puzzle. An arrow key starts play; K tells the keys.</source>
         <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Casse-tête %1:%1. Une touche fléchée lance la partie&#xa0;; K indique les touches.</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>plateau</translation>
     </message>
     <message>
         <source>Drag it onto the bar between its two numbers, or onto one of their squares. Right-click to ring where its numbers stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites-le glisser sur la barre entre ses deux nombres, ou sur l’une de leurs cases. Un clic droit entoure les cases où figurent ses nombres.</translation>
     </message>
     <message>
         <source>wall removed</source>
-        <translation type="unfinished"></translation>
+        <translation>mur enlevé</translation>
     </message>
     <message>
         <source>placed %1, the pile is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 posé, la pioche est vide</translation>
     </message>
     <message numerus="yes">
         <source>placed %1, %n dominoes left</source>
         <extracomment>%1 is a domino such as 3:4; %n counts the dominoes still in the pile.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 posé, il reste %n domino</numerusform>
+            <numerusform>%1 posé, il reste %n dominos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>taken back %1, %n dominoes left</source>
         <extracomment>%1 is a domino such as 3:4; %n counts the dominoes now in the pile.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 repris, il reste %n domino</numerusform>
+            <numerusform>%1 repris, il reste %n dominos</numerusform>
         </translation>
     </message>
     <message>
         <source>not placed: border</source>
-        <translation type="unfinished"></translation>
+        <translation>non posé&#xa0;: bord</translation>
     </message>
     <message>
         <source>%1 lies here already</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est déjà posé ici</translation>
     </message>
     <message>
         <source>not placed: a domino lies alongside</source>
-        <translation type="unfinished"></translation>
+        <translation>non posé&#xa0;: un domino est à côté</translation>
     </message>
     <message>
         <source>%1 not placed: wall</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non posé&#xa0;: mur</translation>
     </message>
     <message>
         <source>%1 not placed: it is on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non posé&#xa0;: il est déjà sur le plateau</translation>
     </message>
     <message>
         <source>%1 not placed</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non posé</translation>
     </message>
     <message>
         <source>locked: a domino lies alongside</source>
-        <translation type="unfinished"></translation>
+        <translation>verrouillée&#xa0;: un domino est à côté</translation>
     </message>
     <message>
         <source>%1 located: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 repéré&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 located: %2; %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 repéré&#xa0;: %2&#xa0;; %3</translation>
     </message>
     <message>
         <source>%1 is on the board</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est sur le plateau</translation>
     </message>
     <message>
         <source>no domino %1:%2</source>
-        <translation type="unfinished"></translation>
+        <translation>pas de domino %1:%2</translation>
     </message>
     <message>
         <source>cursor hidden; Esc again ends the game</source>
-        <translation type="unfinished"></translation>
+        <translation>curseur masqué&#xa0;; un second Échap termine la partie</translation>
     </message>
     <message>
         <source>column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>colonne %1</translation>
     </message>
     <message>
         <source>row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ligne %1</translation>
     </message>
 </context>
 <context>
     <name>FrmAuthorVop</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Written by</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par</translation>
     </message>
     <message>
         <source>the Quorrel team</source>
-        <translation type="unfinished"></translation>
+        <translation>l’équipe Quorrel</translation>
     </message>
     <message>
         <source>Feb 2001</source>
-        <translation type="unfinished"></translation>
+        <translation>févr. 2001</translation>
     </message>
     <message>
         <source>today is the 20th</source>
-        <translation type="unfinished"></translation>
+        <translation>nous sommes le 20</translation>
     </message>
     <message>
         <source>Version 2.0</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 2.0</translation>
     </message>
     <message>
         <source>email me if you find bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>écrivez-moi si vous trouvez des bugs</translation>
     </message>
     <message>
         <source>Written by the Quorrel team</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit par l’équipe Quorrel</translation>
     </message>
     <message>
         <source>Dated %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;: %1</translation>
     </message>
     <message>
         <source>Quorrel %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel %1</translation>
     </message>
     <message>
         <source>two:two</source>
-        <translation type="unfinished"></translation>
+        <translation>deux:deux</translation>
     </message>
     <message>
         <source>domino %1</source>
-        <translation type="unfinished"></translation>
+        <translation>domino %1</translation>
     </message>
     <message>
         <source>one:four</source>
-        <translation type="unfinished"></translation>
+        <translation>un:quatre</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>click me to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>cliquez-moi pour continuer</translation>
     </message>
 </context>
 <context>
     <name>FrmHow</name>
     <message>
         <source>How to use the program</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment utiliser le programme</translation>
     </message>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorrel</translation>
     </message>
     <message>
         <source>&amp;Back to What</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Tips ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astuces…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>FrmTip</name>
     <message>
         <source>Next &amp;Tip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Tip # 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;1</translation>
     </message>
     <message>
         <source>Look for one-of-a-kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherchez les paires uniques</translation>
     </message>
     <message>
         <source>&amp;Back to How</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Tip # 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;2</translation>
     </message>
     <message>
         <source>Build Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>Construisez des murs</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>Tip # 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;3</translation>
     </message>
     <message>
         <source>One, Surrounded by one kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Une case cernée par un seul nombre</translation>
     </message>
     <message>
         <source>Tip # 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;4</translation>
     </message>
     <message>
         <source>Two, Surrounded by two kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux cases cernées par deux nombres</translation>
     </message>
     <message>
         <source>Tip # 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;5</translation>
     </message>
     <message>
         <source>Even amount of squares</source>
-        <translation type="unfinished"></translation>
+        <translation>Un nombre pair de cases</translation>
     </message>
     <message>
         <source>Tip # 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;6</translation>
     </message>
     <message>
         <source>Multipe solutions are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Plusieurs solutions, c’est permis</translation>
     </message>
     <message>
         <source>Tip # 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;7</translation>
     </message>
     <message>
         <source>Cut corners</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourcis dans les coins</translation>
     </message>
     <message>
         <source>Tip # 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;8</translation>
     </message>
     <message>
         <source>Think ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>Anticipez</translation>
     </message>
     <message>
         <source>Tip # 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Astuce n°&#xa0;9</translation>
     </message>
     <message>
         <source>Recheck the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Revérifiez le plateau</translation>
     </message>
 </context>
 <context>
     <name>FrmWhat</name>
     <message>
         <source>What&apos;s going on</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est quoi, ce jeu&#xa0;?</translation>
     </message>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Quorrel</translation>
     </message>
     <message>
         <source>How ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>FrmWinDom</name>
     <message>
         <source>Yaaaaayyyy  !!!!!!</source>
-        <translation type="unfinished"></translation>
+        <translation>Youpiiiiiii&#xa0;!!!!!!</translation>
     </message>
     <message>
         <source>   Congratulations  !   Sorry this isn&apos;t spiffier.  I&apos;ll work on it later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations&#xa0;! Désolé que ce ne soit pas plus festif. J’y travaillerai plus tard.</translation>
     </message>
     <message>
         <source>&amp;Same Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Même taille</translation>
     </message>
     <message>
         <source>&amp;Change Size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Autre taille</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>HelpTexts</name>
     <message>
         <source>This is a logic puzzle. The computer takes a set of dominoes, shuffles them and lays them out in a rectangle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voici un casse-tête logique. L’ordinateur prend un jeu de dominos, le mélange et dispose les dominos en rectangle.</translation>
     </message>
     <message>
         <source>It then shows you the grid of numbers, but not which of them belong together.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il vous montre ensuite la grille des nombres, mais pas lesquels vont ensemble.</translation>
     </message>
     <message>
         <source>Your job is to divide the board by LOGIC, so that it forms a proper set of dominoes again.</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de redécouper le plateau par la LOGIQUE, pour qu’il forme de nouveau un vrai jeu de dominos.</translation>
     </message>
     <message>
         <source>  Click Close to return to the game, or the How button for instructions on using this interface.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Cliquez sur Fermer pour revenir au jeu, ou sur le bouton Comment… pour apprendre à vous servir de cette interface.</translation>
     </message>
     <message>
         <source>Click (or right-click?) a little domino in the pile to locate its numbers on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez (ou faites un clic droit&#xa0;?) sur un petit domino de la pioche pour repérer ses nombres sur le plateau.</translation>
     </message>
     <message>
         <source>Click a bar between two squares to mark it as a wall, or to unmark it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur une barre entre deux cases pour y mettre un mur, ou pour l’enlever.</translation>
     </message>
     <message>
         <source>Drag a small domino onto an unmarked bar: for example, drag the 3:4 to a bar between a 3 and a 4. It may be a vertical or a horizontal bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites glisser un petit domino sur une barre sans mur&#xa0;: par exemple, le 3:4 sur une barre entre un 3 et un 4. La barre peut être verticale ou horizontale.</translation>
     </message>
     <message>
         <source>You can also drag a little domino onto a square, but then it may not lie in the direction you wanted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi faire glisser un petit domino sur une case, mais il risque alors de ne pas se poser dans le sens voulu.</translation>
     </message>
     <message>
         <source>The program only checks that a domino fits where you put it, not that this agrees with the solution it laid out. When all the small dominoes are on the board, you win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme vérifie seulement qu’un domino convient là où vous le posez, pas que cela correspond à la solution qu’il a disposée. Quand tous les petits dominos sont sur le plateau, vous avez gagné.</translation>
     </message>
     <message>
         <source>To remove a domino from the board, click the blue bar in its middle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour retirer un domino du plateau, cliquez sur la barre bleue en son milieu.</translation>
     </message>
     <message>
         <source>Click Close to return to the game, or Tips for some general tips on solving this kind of puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur Fermer pour revenir au jeu, ou sur Astuces… pour quelques conseils généraux sur ce genre de casse-tête.</translation>
     </message>
     <message>
         <source>Go through the list of dominoes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passez en revue la liste des dominos.</translation>
     </message>
     <message>
         <source>Look for any pair that occurs ONLY ONCE on the board.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cherchez toute paire qui n’apparaît qu’UNE SEULE FOIS sur le plateau.</translation>
     </message>
     <message numerus="yes">
         <source>It can be in any of four directions.  And remember, each digit appears %n times on this size grid.</source>
         <extracomment>%n is how often each digit occurs in the set on the board (5 to 11).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Elle peut être dans les quatre sens. Et n’oubliez pas&#xa0;: sur une grille de cette taille, chaque chiffre apparaît %n&#xa0;fois.</numerusform>
+            <numerusform>Elle peut être dans les quatre sens. Et n’oubliez pas&#xa0;: sur une grille de cette taille, chaque chiffre apparaît %n&#xa0;fois.</numerusform>
         </translation>
     </message>
     <message>
         <source>(I usually look for doubles first.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Moi, je commence en général par les doubles.)</translation>
     </message>
     <message>
         <source>Much can be learned by finding out what CAN&apos;T be done.</source>
-        <translation type="unfinished"></translation>
+        <translation>On apprend beaucoup en cherchant ce qui est IMPOSSIBLE.</translation>
     </message>
     <message>
         <source>Wherever you know that two squares cannot belong together, put a wall between the two numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Partout où vous savez que deux cases ne peuvent pas aller ensemble, mettez un mur entre les deux nombres.</translation>
     </message>
     <message>
         <source>For example: you have already found the 2:5. Is there another 2 next to another 5?</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple&#xa0;: vous avez déjà trouvé le 2:5. Y a-t-il un autre 2 à côté d’un autre 5&#xa0;?</translation>
     </message>
     <message>
         <source>Is there any square on the board that could say &quot;All my neighbors are the same number&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Y a-t-il sur le plateau une case qui pourrait dire «&#xa0;Tous mes voisins portent le même nombre&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>For example, a 3 surrounded only by 6s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple, un 3 entouré uniquement de 6.</translation>
     </message>
     <message>
         <source>If so, put a wall between any OTHER pairs of those same two numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si oui, mettez un mur entre toutes les AUTRES paires de ces deux mêmes nombres.</translation>
     </message>
     <message>
         <source>(Don&apos;t forget to check the corners.)</source>
-        <translation type="unfinished"></translation>
+        <translation>(N’oubliez pas de vérifier les coins.)</translation>
     </message>
     <message>
         <source>This one is a bit trickier.</source>
-        <translation type="unfinished"></translation>
+        <translation>Celle-ci est un peu plus subtile.</translation>
     </message>
     <message>
         <source>Are there two squares with the same number that could both say &quot;All my neighbors are the either A or B&quot;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Y a-t-il deux cases du même nombre qui pourraient toutes deux dire «&#xa0;Tous mes voisins sont soit des A, soit des B&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>For example, two 3s surrounded only by 4s and 5s.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple, deux 3 entourés uniquement de 4 et de 5.</translation>
     </message>
     <message>
         <source>If so, put a wall between any other places where the first number touches one of the other two.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si oui, mettez un mur partout ailleurs où le premier nombre touche l’un des deux autres.</translation>
     </message>
     <message>
         <source>If you followed this, you will understand &apos;Three, surrounded by three kinds&apos; and so on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous avez suivi, vous comprendrez «&#xa0;Trois cases cernées par trois nombres&#xa0;», et ainsi de suite.</translation>
     </message>
     <message>
         <source>Every domino covers two squares, so if the board is divided into two sections, each of them must hold an even number of squares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque domino couvre deux cases&#xa0;: si le plateau est coupé en deux parties, chacune doit donc contenir un nombre pair de cases.</translation>
     </message>
     <message>
         <source>Obvious, but worth remembering when two areas are joined by a thin bridge, or when a rectangular area touches the rest of the unsolved squares at one corner only.</source>
-        <translation type="unfinished"></translation>
+        <translation>C’est évident, mais bon à se rappeler quand deux zones ne sont reliées que par un pont étroit, ou quand une zone rectangulaire ne touche le reste des cases non résolues que par un seul coin.</translation>
     </message>
     <message>
         <source>Most boards have more than one solution.</source>
-        <translation type="unfinished"></translation>
+        <translation>La plupart des grilles ont plus d’une solution.</translation>
     </message>
     <message>
         <source>That is no reason to start guessing, but a closed-off two by two area with 4 and 6 in one row and 6 and 2 in the other can be joined either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n’est pas une raison pour jouer aux devinettes, mais une zone fermée de deux cases sur deux, avec 4 et 6 sur une ligne et 6 et 2 sur l’autre, peut s’assembler dans un sens comme dans l’autre.</translation>
     </message>
     <message>
         <source>The same goes for two separate areas holding, for example, 1,5,3,2 and 3,2,1,5. I&apos;ll let you work that one out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il en va de même pour deux zones séparées qui contiennent, par exemple, 1, 5, 3, 2 et 3, 2, 1, 5. Je vous laisse trouver pourquoi.</translation>
     </message>
     <message>
         <source>This can also happen on areas larger than 4 squares.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cela peut aussi arriver sur des zones de plus de 4 cases.</translation>
     </message>
     <message>
         <source>This is no lowering of standards: in a situation like the one in the diagram, a &quot;corner&quot;, even one in the middle of the board, with the same number twice on a diagonal, you can put a wall in either of the marked places.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce raccourci n’a rien de bâclé&#xa0;: dans une situation comme celle du schéma, un «&#xa0;coin&#xa0;», même au milieu du plateau, avec deux fois le même nombre sur une diagonale, vous pouvez mettre un mur à l’un ou l’autre des endroits marqués.</translation>
     </message>
     <message>
         <source>Can you work out why?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voyez-vous pourquoi&#xa0;?</translation>
     </message>
     <message>
         <source>Try to see what would happen if ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez de voir ce qui se passerait si…</translation>
     </message>
     <message>
         <source>Especially when a move would lead to a dead end: then do the opposite.</source>
-        <translation type="unfinished"></translation>
+        <translation>Surtout quand un coup mènerait à une impasse&#xa0;: faites alors le contraire.</translation>
     </message>
     <message>
         <source>For example &quot;If I put a domino here, it would leave a 6:2 there and also there, which can&apos;t be good, so a wall goes there instead.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple&#xa0;: «&#xa0;Si je pose un domino ici, il restera un 6:2 là et aussi là, ce qui ne peut pas être bon&#xa0;; c’est donc plutôt un mur qui va ici.&#xa0;»</translation>
     </message>
     <message>
         <source>What other examples can you think of?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quels autres exemples vous viennent à l’esprit&#xa0;?</translation>
     </message>
     <message>
         <source>Every change on the board affects other things, so recheck the board after every addition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque changement sur le plateau a des effets ailleurs&#xa0;: revérifiez donc le plateau après chaque ajout.</translation>
     </message>
     <message>
         <source>For example, putting a 6:0 on the board may take away a possible 0:4, leaving only one place with that pair (or with the 6:3, maybe).</source>
-        <translation type="unfinished"></translation>
+        <translation>Par exemple, poser un 6:0 sur le plateau peut ôter une place possible au 0:4 et ne laisser qu’un seul endroit pour cette paire (ou pour le 6:3, qui sait).</translation>
     </message>
     <message>
         <source>What other tips can you think of?</source>
-        <translation type="unfinished"></translation>
+        <translation>Et vous, quelles autres astuces voyez-vous&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>The keys on the board:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les touches du plateau&#xa0;:</translation>
     </message>
     <message>
         <source>Arrows: the first one shows the cursor on the top-left square; then they move from square to bar to square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèches&#xa0;: la première fait apparaître le curseur sur la case en haut à gauche&#xa0;; ensuite, elles le déplacent de case en barre et de barre en case.</translation>
     </message>
     <message>
         <source>Home and End go to the edge of the row, Ctrl with an arrow to the edge in that direction, Ctrl+Home and Ctrl+End to the first and the last square.</source>
-        <translation type="unfinished"></translation>
+        <translation>Origine et Fin mènent au bord de la ligne, Ctrl avec une flèche au bord dans cette direction, Ctrl+Origine et Ctrl+Fin à la première et à la dernière case.</translation>
     </message>
     <message>
         <source>Space on a bar does what a click does: it marks a wall, removes it, or takes back the domino whose middle it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une barre, Espace agit comme un clic&#xa0;: il pose un mur, l’enlève ou reprend le domino dont cette barre est le milieu.</translation>
     </message>
     <message>
         <source>Enter on a bar places the domino that its two squares show, if it is still in the pile.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur une barre, Entrée pose le domino que montrent ses deux cases, s’il est encore dans la pioche.</translation>
     </message>
     <message>
         <source>P goes into the pile and back; there the arrows move over the dominoes left, and Space or Enter rings where one&apos;s numbers stand.</source>
         <extracomment>P is the key itself; the board answers P in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>P passe à la pioche et revient au plateau&#xa0;; dans la pioche, les flèches parcourent les dominos restants, et Espace ou Entrée entoure les cases où figurent les nombres du domino choisi.</translation>
     </message>
     <message>
         <source>Two digits, such as 3 and then 4, ring where the numbers of 3:4 stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux chiffres, par exemple 3 puis 4, entourent les cases où figurent les nombres du 3:4.</translation>
     </message>
     <message>
         <source>Tab goes to New Puzzle and Exit, and back to the cursor.</source>
         <extracomment>New Puzzle and Exit are the board&apos;s two buttons, by their captions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tab mène à Nouveau jeu et à Quitter, puis revient au curseur.</translation>
     </message>
     <message>
         <source>Esc hides the cursor; a second Esc ends the game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Échap masque le curseur&#xa0;; un second Échap termine la partie.</translation>
     </message>
     <message>
         <source>K shows these keys again; F1 and the Help menu explain the puzzle.</source>
         <extracomment>K is the key itself; the board answers K in every language.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>K affiche de nouveau ces touches&#xa0;; F1 et le menu Aide expliquent le jeu.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
 </context>
 <context>
     <name>Tip7Diagram</name>
     <message>
         <source>blue bar</source>
-        <translation type="unfinished"></translation>
+        <translation>barre bleue</translation>
     </message>
     <message>
         <source>black bar</source>
-        <translation type="unfinished"></translation>
+        <translation>barre noire</translation>
     </message>
     <message>
         <source>silver bar</source>
-        <translation type="unfinished"></translation>
+        <translation>barre grise</translation>
     </message>
     <message>
         <source>Example : In either of these cases, (notice the digonal in each case) ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exemple&#xa0;: dans chacun de ces cas (voyez leurs diagonales)…</translation>
     </message>
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>… vous pouvez, au choix, faire de l’une des barres bleues un mur.</translation>
     </message>
 </context>
 <context>
@@ -660,187 +660,190 @@
         <source>A logic puzzle with dominoes: divide a grid of numbers back into a whole set.
 Qt&apos;s standard options work too, such as -display NAME (the X display to use)
 and -platform NAME (the window system plugin); see quorrel(6).</source>
-        <translation type="unfinished"></translation>
+        <translation>Un casse-tête logique avec des dominos&#xa0;: redécoupez une grille de nombres
+en un jeu complet. Les options standard de Qt fonctionnent aussi, comme
+-display NOM (l’affichage X à utiliser) et -platform NOM (le greffon
+du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version et quitter.</translation>
     </message>
     <message>
         <source>Usage: %1 [options]</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation&#xa0;: %1 [options]</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>quorrel: %1 Try &apos;%2 --help&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel: %1 Essayez «&#xa0;%2 --help&#xa0;».</translation>
     </message>
     <message>
         <source>quorrel: the display %1 has gone; the game ends</source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel: l’affichage %1 a disparu&#xa0;; la partie s’arrête</translation>
     </message>
     <message>
         <source>%1 (DISPLAY is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (DISPLAY n’est pas défini)</translation>
     </message>
     <message>
         <source>quorrel: cannot open a window: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>quorrel: impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>quorrel::ui::FrmDomMain</name>
     <message>
         <source>&amp;1 Look for one-of-a-kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;1 Cherchez les paires uniques</translation>
     </message>
     <message>
         <source>&amp;2 Build Walls</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;2 Construisez des murs</translation>
     </message>
     <message>
         <source>&amp;3 One, surrounded by one kind</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3 Une case cernée par un seul nombre</translation>
     </message>
     <message>
         <source>&amp;4 Two, surrounded by two kinds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;4 Deux cases cernées par deux nombres</translation>
     </message>
     <message>
         <source>&amp;5 Even amount of squares</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;5 Un nombre pair de cases</translation>
     </message>
     <message>
         <source>&amp;6 Multiple solutions are OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;6 Plusieurs solutions, c’est permis</translation>
     </message>
     <message>
         <source>&amp;7 Cut corners</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;7 Raccourcis dans les coins</translation>
     </message>
     <message>
         <source>&amp;8 Think ahead</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;8 Anticipez</translation>
     </message>
     <message>
         <source>&amp;9 Recheck the board</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;9 Revérifiez le plateau</translation>
     </message>
     <message>
         <source>Quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorrel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;What&apos;s Going On !?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;C’est quoi, ce jeu&#xa0;?!</translation>
     </message>
     <message>
         <source>How do I &amp;play ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment &amp;jouer&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Tips for solving</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Astuces pour résoudre</translation>
     </message>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>masqué</translation>
     </message>
     <message>
         <source>&amp;New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau jeu</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>quorrel::ui::FrmMenu</name>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue&#xa0;!</translation>
     </message>
     <message>
         <source>Huh ... ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Hein…&#xa0;?</translation>
     </message>
     <message>
         <source>What is the highest double you want to use ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Jusqu’à quel double voulez-vous jouer&#xa0;?</translation>
     </message>
     <message>
         <source>selsect from the list below</source>
-        <translation type="unfinished"></translation>
+        <translation>choisissez dans la liste ci-dessous</translation>
     </message>
     <message>
         <source>%1:%1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1:%1</translation>
     </message>
     <message>
         <source>go on, choose</source>
-        <translation type="unfinished"></translation>
+        <translation>allez, choisissez</translation>
     </message>
     <message>
         <source>dominoes in their box</source>
-        <translation type="unfinished"></translation>
+        <translation>des dominos dans leur boîte</translation>
     </message>
     <message>
         <source>Create &amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer la &amp;grille</translation>
     </message>
     <message>
         <source>Click me to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez-moi pour jouer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ok, Bye</source>
-        <translation type="unfinished"></translation>
+        <translation>Bon, au revoir</translation>
     </message>
     <message>
         <source>%1 %2 is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 est sélectionné.</translation>
     </message>
 </context>
 <context>
     <name>quorrel::ui::Hints</name>
     <message>
         <source>Hints</source>
-        <translation type="unfinished"></translation>
+        <translation>Indices</translation>
     </message>
     <message>
         <source>Maybe in version 3...</source>
-        <translation type="unfinished"></translation>
+        <translation>Peut-être dans la version 3…</translation>
     </message>
 </context>
 <context>
     <name>quorrel::ui::PileLabel</name>
     <message>
         <source> %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation> %1: %2</translation>
     </message>
 </context>
 </TS>
