@@ -450,7 +450,7 @@
     </message>
     <message>
         <source>Click Close to return to the game, or Tips for some general tips on solving this kind of puzzle.</source>
-        <translation>Cliquez sur Fermer pour revenir au jeu, ou sur Astuces… pour quelques conseils généraux sur ce genre de casse-tête.</translation>
+        <translation>Cliquez sur Fermer pour revenir au jeu, ou sur Astuces… pour quelques conseils généraux sur la façon de résoudre ce genre de casse-tête.</translation>
     </message>
     <message>
         <source>Go through the list of dominoes.</source>
@@ -464,8 +464,8 @@
         <source>It can be in any of four directions.  And remember, each digit appears %n times on this size grid.</source>
         <extracomment>%n is how often each digit occurs in the set on the board (5 to 11).</extracomment>
         <translation>
-            <numerusform>Elle peut être dans les quatre sens. Et n’oubliez pas&#xa0;: sur une grille de cette taille, chaque chiffre apparaît %n&#xa0;fois.</numerusform>
-            <numerusform>Elle peut être dans les quatre sens. Et n’oubliez pas&#xa0;: sur une grille de cette taille, chaque chiffre apparaît %n&#xa0;fois.</numerusform>
+            <numerusform>Elle peut se présenter dans les quatre sens. Et n’oubliez pas&#xa0;: sur une grille de cette taille, chaque chiffre apparaît %n&#xa0;fois.</numerusform>
+            <numerusform>Elle peut se présenter dans les quatre sens. Et n’oubliez pas&#xa0;: sur une grille de cette taille, chaque chiffre apparaît %n&#xa0;fois.</numerusform>
         </translation>
     </message>
     <message>
@@ -506,7 +506,7 @@
     </message>
     <message>
         <source>Are there two squares with the same number that could both say &quot;All my neighbors are the either A or B&quot;?</source>
-        <translation>Y a-t-il deux cases du même nombre qui pourraient toutes deux dire «&#xa0;Tous mes voisins sont soit des A, soit des B&#xa0;»&#xa0;?</translation>
+        <translation>Y a-t-il deux cases portant le même nombre qui pourraient toutes deux dire «&#xa0;Tous mes voisins sont soit des A, soit des B&#xa0;»&#xa0;?</translation>
     </message>
     <message>
         <source>For example, two 3s surrounded only by 4s and 5s.</source>
@@ -546,7 +546,7 @@
     </message>
     <message>
         <source>This is no lowering of standards: in a situation like the one in the diagram, a &quot;corner&quot;, even one in the middle of the board, with the same number twice on a diagonal, you can put a wall in either of the marked places.</source>
-        <translation>Ce raccourci n’a rien de bâclé&#xa0;: dans une situation comme celle du schéma, un «&#xa0;coin&#xa0;», même au milieu du plateau, avec deux fois le même nombre sur une diagonale, vous pouvez mettre un mur à l’un ou l’autre des endroits marqués.</translation>
+        <translation>Ce raccourci n’a rien de bâclé&#xa0;: dans une situation comme celle du schéma, c’est-à-dire un «&#xa0;coin&#xa0;», même au milieu du plateau, avec deux fois le même nombre sur une diagonale, vous pouvez mettre un mur à l’un ou l’autre des endroits marqués.</translation>
     </message>
     <message>
         <source>Can you work out why?</source>
