@@ -1,0 +1,80 @@
+// A screen reader hears the board in the player's language: the squares' and bars' names,
+// the board's own name and the news after each move, plural forms included; and English
+// again once the game speaks English.
+#include "A11yKit.h"
+#include "BoardKit.h"
+#include "LanguageKit.h"
+#include "PlayKit.h"
+#include "Translations.h"
+
+#include "Bar.h"
+#include "FrmDomMain.h"
+#include "Square.h"
+
+#include "ModQuorrel.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+using namespace quorrel;
+using namespace quorrel::ui;
+using namespace quorrel::boardkit;
+using namespace quorrel::a11ykit;
+
+namespace {
+QString said(const char* source, int n = -1) {
+    return QCoreApplication::translate("AccessibleNames", source, nullptr, n);
+}
+} // namespace
+
+class A11yLanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() {
+        reset();
+        languagekit::speak("en");
+    }
+
+    void boardSpeaksTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        for (const QString& code : translations::Translations::shipped())
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void boardSpeaksTheLanguage() {
+        QFETCH(QString, language);
+        languagekit::speak(language);
+        QCOMPARE(languagekit::spoken(), language);
+        // The language is really there: its words are not the English ones.
+        const char* freeSquare = "%1, free, row %2 column %3";
+        QVERIFY(said(freeSquare) != QString(freeSquare));
+
+        FrmDomMain* board = openBoard(3);
+        const ModQuorrel& m = game();
+        const Int cell = m.CellIndex(2, 3);
+        QCOMPARE(nameOf(board->square(cell)),
+                 said(freeSquare).arg(m.CellValue(cell)).arg(2).arg(3));
+        QCOMPARE(nameOf(board), said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
+
+        const BarRef joint = playkit::openBar(Family::Vertical);
+        const Int d = m.BarDomino(joint);
+        QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
+        QCOMPARE(news(board), said("placed %1, %n dominoes left", int(m.DominoesLeft)).arg(domino(d)));
+        // One left and many left are told apart, as the language counts.
+        const char* placed = "placed %1, %n dominoes left";
+        QVERIFY(said(placed, 1) != said(placed, 2).replace("2", "1"));
+    }
+
+    void englishAgainAfterwards() {
+        languagekit::speak("de");
+        languagekit::speak("en");
+        FrmDomMain* board = openBoard(3);
+        const ModQuorrel& m = game();
+        const Int cell = m.CellIndex(1, 1);
+        QCOMPARE(nameOf(board->square(cell)),
+                 QString("%1, free, row 1 column 1").arg(m.CellValue(cell)));
+    }
+};
+
+QTEST_MAIN(A11yLanguageTest)
+#include "a11y_language_test.moc"
