@@ -1,11 +1,14 @@
-// Timings of the windows: Create Puzzle to a board ready for play, and a drop with its
-// repaint. Runs on whatever platform QT_QPA_PLATFORM names (offscreen by default).
+// Timings of the windows: Create Puzzle to a board ready for play, a drop with its
+// repaint, and loading the translations at start. Runs on whatever platform
+// QT_QPA_PLATFORM names (offscreen by default), in the language of the locale, as the game
+// does.
 #include "Bar.h"
 #include "BoardEvents.h"
 #include "Forms.h"
 #include "FrmDomMain.h"
 #include "FrmMenu.h"
 #include "ModQuorrel.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -93,6 +96,19 @@ void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_DropAndTakeBackWithRepaint)->Unit(benchmark::kMicrosecond);
 
+// What the game's start spends on its language: loading the game's and Qt's translations
+// and installing them.
+void BM_LoadTranslations(benchmark::State& state) {
+    const QLocale locale(state.range(0) == 0 ? "en" : state.range(0) == 1 ? "de" : "fr");
+    for (auto _ : state) {
+        translations::Translations language(locale);
+        language.install();
+        benchmark::DoNotOptimize(language.language());
+    }
+    state.SetLabel(locale.name().toStdString());
+}
+BENCHMARK(BM_LoadTranslations)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -100,6 +116,8 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    translations::Translations language;
+    language.install();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
