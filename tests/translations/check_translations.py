@@ -17,8 +17,12 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-# Texts that read the same in these languages.
+# Texts that read the same in these languages, and in one language each.
 SAME_EVERYWHERE = {"Quorrel", "Quorrel %1", "OK", "Version 2.0", "&OK"}
+SAME_IN = {
+    "de": {"%1 in %2"},
+    "fr": {"domino %1"},
+}
 ARGUMENT = re.compile(r"%(\d+|n)")
 MNEMONIC = re.compile(r"&([^&\s])")
 
@@ -78,7 +82,8 @@ def check_language(path, wanted):
             if not text.strip():
                 fail(where, "an empty translation")
                 continue
-            if text == source and has_letters(source) and source not in SAME_EVERYWHERE:
+            same = SAME_EVERYWHERE | SAME_IN.get(lang, set())
+            if text == source and has_letters(source) and source not in same:
                 fail(where, "left in English")
             if set(ARGUMENT.findall(text)) != source_args:
                 fail(where, f"arguments {sorted(ARGUMENT.findall(text))} in {text!r}, "

@@ -14,6 +14,7 @@
 #include "ModQuorrel.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace quorrel;
@@ -54,7 +55,7 @@ private slots:
         const Int cell = m.CellIndex(2, 3);
         QCOMPARE(nameOf(board->square(cell)),
                  said(freeSquare).arg(m.CellValue(cell)).arg(2).arg(3));
-        QCOMPARE(nameOf(board), said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
+        QCOMPARE(nameOf(board->CmdHidden), said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
 
         const BarRef joint = playkit::openBar(Family::Vertical);
         const Int d = m.BarDomino(joint);
