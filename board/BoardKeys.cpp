@@ -7,6 +7,7 @@
 #include "BoardGeometry.h"
 #include "BoardInput.h"
 #include "CursorMark.h"
+#include "DigitKeys.h"
 #include "FrmDomMain.h"
 #include "PileLabel.h"
 #include "Square.h"
@@ -92,17 +93,14 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool BoardKeys::digitKey(QKeyEvent* key) {
-    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
-    const bool digit = key->key() >= Qt::Key_0 && key->key() <= Qt::Key_9 &&
-                       (mods == Qt::NoModifier || mods == Qt::ShiftModifier);
-    if (!digit) {
+    const int value = digitOf(*key);
+    if (value < 0) {
         // Modifiers alone do not break a pair of digits.
         if (key->key() != Qt::Key_Shift && key->key() != Qt::Key_Control &&
             key->key() != Qt::Key_Alt && key->key() != Qt::Key_Meta)
             pendingDigit_ = -1;
         return false;
     }
-    const int value = key->key() - Qt::Key_0;
     if (pendingDigit_ < 0) {
         pendingDigit_ = value;
         return true;
