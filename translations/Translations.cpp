@@ -54,4 +54,15 @@ QStringList Translations::shipped() {
     return codes;
 }
 
+QLocale Translations::playerLocale() {
+    // LC_ALL=C is how one asks a program for its own untranslated words, in a bug report
+    // or a script, also in a session whose LANGUAGE names the desktop's languages; Qt alone
+    // would still read LANGUAGE there.
+    QByteArray messages = qgetenv("LC_ALL");
+    if (messages.isEmpty()) messages = qgetenv("LC_MESSAGES");
+    if (messages.isEmpty()) messages = qgetenv("LANG");
+    if (messages.isEmpty() || messages == "C" || messages == "POSIX") return QLocale::c();
+    return QLocale::system();
+}
+
 } // namespace quorrel::translations
