@@ -50,6 +50,16 @@ struct Metrics {
 };
 inline constexpr Metrics Design{};
 
+// The lengths with pile labels of `label` size where their text needs more than the
+// design gives them: the pile's columns and rows move apart by as much as its labels grow.
+constexpr Metrics roomyPile(Metrics k, QSize label) {
+    const QSize growth = (label - k.pileLabel).expandedTo({0, 0});
+    k.pileLabel += growth;
+    k.pileColumnStep += growth.width();
+    k.pileRowStep += growth.height();
+    return k;
+}
+
 // Squares count rows and columns from 1.
 constexpr QRect square(int row, int col, const Metrics& k = Design) {
     return {k.origin + (col - 1) * k.pitch(), k.origin + (row - 1) * k.pitch(), k.square, k.square};
@@ -101,16 +111,17 @@ constexpr QSize outerSize(int highDouble, int numRows, int numCols) {
 }
 
 // The least client area that shows the board with its border, the pile and, below the
-// pile, New Puzzle and Exit (each `button` large) whole, with `spare` pixels to spare.
-constexpr QSize minimumClient(int highDouble, int numRows, int numCols, QSize button,
+// pile, New Puzzle and Exit (`button` and `exit` large) whole, with `spare` pixels to spare.
+constexpr QSize minimumClient(int highDouble, int numRows, int numCols, QSize button, QSize exit,
                               const Metrics& k = Design, int spare = 3) {
     const QRect pileCorner = pileLabel(numCols, highDouble, highDouble, k);
     const int boardRight = numCols * k.pitch() + k.origin;
     const int boardBottom = numRows * k.pitch() + k.origin;
-    const int buttonsWidth = 2 * button.width() + 3 * k.buttonMargin;
+    const int buttonsWidth = button.width() + exit.width() + 3 * k.buttonMargin;
+    const int buttonsHeight = std::max(button.height(), exit.height());
     const int width = std::max(pileCorner.right() + 1, boardRight + buttonsWidth) + spare;
     const int height = std::max(boardBottom + spare, pileCorner.bottom() + 1 + spare +
-                                                         button.height() + k.buttonMargin);
+                                                         buttonsHeight + k.buttonMargin);
     return {width, height};
 }
 

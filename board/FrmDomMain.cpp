@@ -10,6 +10,7 @@
 #include "PileLabel.h"
 #include "PushButtons.h"
 #include "Square.h"
+#include "TextRoom.h"
 #include "Twips.h"
 
 #include "ModQuorrel.h"
@@ -143,9 +144,20 @@ void FrmDomMain::load() {
     minimumClient_ = {};
     fixed_->frame().setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
     fitToScreen();
-    // Where the frame leaves the client less than the board needs, the window grows.
-    minimumClient_ = G::minimumClient(m.HighDouble, m.NumRows, m.NumCols, CmdExit->size(),
-                                      scale_.metrics());
+    // A caption longer than the button, in the player's language or a wider face, widens
+    // it; where the frame leaves the client less than the board needs, the window grows.
+    for (QPushButton* b : {CmdNew, CmdExit})
+        b->resize(b->size().expandedTo(textNeeds(b)));
+    // The digits of a face share one width, so the last domino's caption is as wide as any:
+    // where it needs more than a pile label holds, the whole pile moves apart.
+    PileLabel* probe = LblDomPile[0];
+    probe->setFont(msSansSerif(scale_(PileLabel::Points)));
+    probe->resize(scale_.metrics().pileLabel);
+    probe->setText(PileLabel::caption(m.HighDouble, m.HighDouble));
+    metrics_ = G::roomyPile(scale_.metrics(), textNeeds(probe));
+    probe->clear();
+    minimumClient_ = G::minimumClient(m.HighDouble, m.NumRows, m.NumCols, CmdNew->size(),
+                                      CmdExit->size(), metrics_);
     fixed_->frame().setOuterSize(fixed_->frame().outerSize());
     placeButtons();
     // Placed before it is shown, so that it appears once, where it stays.
@@ -240,8 +252,8 @@ void FrmDomMain::fitToScreen() {
 
 void FrmDomMain::placeButtons() {
     const QSize inner = clientSize();
-    CmdExit->move(G::exitButton(inner, CmdExit->size(), scale_.metrics()));
-    CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size(), scale_.metrics()));
+    CmdExit->move(G::exitButton(inner, CmdExit->size(), metrics_));
+    CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size(), metrics_));
     const Twips t = Twips::of(this);
     CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }

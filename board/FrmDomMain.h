@@ -154,6 +154,8 @@ private:
     FixedWindow* fixed_ = nullptr;
     // Below 1 where the board at its designed size would not fit the screen.
     BoardGeometry::Scale scale_;
+    // The lengths the client is laid out with: the scale's, with room for the pile's text.
+    BoardGeometry::Metrics metrics_;
     QSize minimumClient_;
     // The latest drag of the pile. It is kept after the drag: a platform delivers the drop
     // of a drag before the drag returns or never, and no other drag carries its id.

@@ -49,7 +49,7 @@ void FrmDomMain::BuildPuzzle() {
             Square* square =
                 element(PicGrid, nextSquare, [&] { return new Square(client, input, nextSquare); });
             square->setEnabled(false);
-            square->setGeometry(G::square(row_, col_, scale_.metrics()));
+            square->setGeometry(G::square(row_, col_, metrics_));
             square->hide();
             ++nextSquare;
             AddBar(Family::Horizontal); // below this square
@@ -57,25 +57,15 @@ void FrmDomMain::BuildPuzzle() {
         }
     }
 
-    // Every caption is a digit, a colon and a digit, and a face's digits share one width:
-    // the font that the first caption needs fits them all, and fitting each would lay out
-    // every caption's text again on every new board.
-    QFont pileFont;
     Int k = 0;
     for (Int a = 0; a <= m.HighDouble; ++a) {
         for (Int b = a; b <= m.HighDouble; ++b) {
             ++k;
             PileLabel* label =
                 element(LblDomPile, k, [&] { return new PileLabel(client, input, k); });
-            label->setGeometry(G::pileLabel(m.NumCols, a, b, scale_.metrics()));
+            label->setGeometry(G::pileLabel(m.NumCols, a, b, metrics_));
             if (scale_.factor() != 1.0) label->setFont(msSansSerif(scale_(PileLabel::Points)));
             label->setText(PileLabel::caption(a, b));
-            if (k == 1) {
-                fitText(label);
-                pileFont = label->font();
-            } else if (label->font() != pileFont) {
-                label->setFont(pileFont);
-            }
             label->setAccessibleDescription(AccessibleNames::pileHint());
             label->setEnabled(false);
             label->show();
@@ -91,8 +81,8 @@ void FrmDomMain::AddBar(Family family) {
     const BarRef ref{family, Int(nextBar_[std::size_t(family)]++)};
     Bar* bar = element(bars, ref.index, [&] { return new Bar(client, *this, family, ref.index); });
     bar->setEnabled(false);
-    bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_, scale_.metrics())
-                                                : G::horizontalBar(row_, col_, scale_.metrics()));
+    bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_, metrics_)
+                                                : G::horizontalBar(row_, col_, metrics_));
     bar->showState(game_->State(ref));
     bar->show();
 }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace quorrel::ui {
 
 namespace {
@@ -67,10 +69,11 @@ FrmAuthorVop::FrmAuthorVop(QMainWindow* board)
     Image2 = image("Image2", aboutTwoTwo(), {593, 600}, tr("two:two"), tr("domino %1").arg("2:2"));
     Image1 =
         image("Image1", aboutOneFour(), {2633, 600}, tr("one:four"), tr("domino %1").arg("1:4"));
-    // In a face wider than Arial the credit's lead-in would run into the name, the date and
-    // the version into the picture on their right.
+    // A label's room ends where the next control in its row begins: a longer text, in the
+    // player's language or a wider face, pushes that control on as the window is first
+    // shown (makeRoom).
     const auto keepLeftOf = [](QLabel* label, const QWidget* next) {
-        fitTextWidth(label, next->x() - label->x() - LabelGap);
+        label->resize(std::min(label->width(), next->x() - label->x() - LabelGap), label->height());
     };
     keepLeftOf(Label1, Label4);
     keepLeftOf(Label2, Image1);

@@ -18,9 +18,18 @@ FrmTip::FrmTip(QWidget* owner, int tip, Int highDouble)
 
     Label1 =
         addLabel("Label1", tr(row.heading), timesNewRoman(12, true), {0, TipLayout::HeadingTop});
-    // Centred over the text column once it knows its width.
-    const double headingTwips = twips().fromPixelsX(Label1->width());
-    Label1->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2), Label1->y());
+    // Centred over the text column once it knows its width. A heading wider than the column
+    // wraps within it instead, and the text below makes room for it (makeRoom).
+    const QRect column = pixels(TipLayout::Body);
+    if (Label1->width() > column.width()) {
+        Label1->setWordWrap(true);
+        Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        Label1->setGeometry(column.left(), Label1->y(), column.width(), Label1->height());
+    } else {
+        const double headingTwips = twips().fromPixelsX(Label1->width());
+        Label1->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2),
+                     Label1->y());
+    }
 
     LblTip = addBody("LblTip", HelpTexts::tip(tip, highDouble), TipLayout::Body);
 

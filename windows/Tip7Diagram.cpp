@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 
 namespace quorrel::ui {
@@ -100,11 +101,16 @@ void ground(QWidget* window, const Twips& t, QPoint topLeft) {
     inert(under);
 }
 
-void caption(QWidget* window, const Twips& t, const char* name, const QString& text, QPoint at) {
+// As tall as its text, up to `roomBottom` where the blocks below it begin: a taller text,
+// in the player's language or a wider face, pushes them down as the window is first shown
+// (makeRoom).
+void caption(QWidget* window, const Twips& t, const char* name, const QString& text, QPoint at,
+             int roomBottom) {
     QLabel* label = bodyLabel(window, name, text);
     const int width = t.toPixelsX(CaptionWidth);
-    label->setGeometry(
-        QRect(t.toPixels(at.x(), at.y()), QSize(width, label->heightForWidth(width))));
+    const int room = t.toPixelsY(roomBottom) - t.toPixelsY(at.y());
+    label->setGeometry(QRect(t.toPixels(at.x(), at.y()),
+                             QSize(width, std::min(room, label->heightForWidth(width)))));
     inert(label);
 }
 } // namespace
@@ -122,10 +128,10 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
 
     caption(window, t, "Label2",
             Words::tr("Example : In either of these cases, (notice the digonal in each case) ..."),
-            {5040, 120});
+            {5040, 120}, Blocks[0].topLeft.y() - Bar);
     caption(window, t, "Label3",
             Words::tr("... you can freely mark either one of the blue bars as a wall."),
-            {4920, 2160});
+            {4920, 2160}, Blocks[2].topLeft.y() - Bar);
 
     for (const Block& b : Blocks) {
         ground(window, t, b.topLeft);

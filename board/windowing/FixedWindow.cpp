@@ -3,8 +3,8 @@
 #include "CursorMark.h"
 #include "FocusMarks.h"
 #include "FocusWindowLinks.h"
-#include "Fonts.h"
 #include "OuterFrame.h"
+#include "TextRoom.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
@@ -49,11 +49,13 @@ QSize FixedWindow::controlsReach(const QWidget* area) {
 }
 
 void FixedWindow::setContent(QWidget* area, QSize spare) {
-    setMinimumInside([area, spare] { return controlsReach(area) + spare; });
+    frame_->setMinimumInside([area, spare] { return controlsReach(area) + spare; });
+    content_ = area;
 }
 
 void FixedWindow::setMinimumInside(std::function<QSize()> inside) {
     frame_->setMinimumInside(std::move(inside));
+    content_ = nullptr;
 }
 
 void FixedWindow::setCancelButton(QAbstractButton* button) {
@@ -86,11 +88,11 @@ void FixedWindow::place() {
 
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
-    // Before the frame sizes the window for its controls: text that does not fit in the
-    // faces at hand is set smaller first.
+    // Before the frame sizes the window for its controls: text that needs more room than
+    // the design gives it, in the player's language and the faces at hand, gets it first.
     if (event->type() == QEvent::Show && !shownBefore_) {
         shownBefore_ = true;
-        fitAllText(window_);
+        if (content_) makeRoom(content_);
     }
     if (event->type() != QEvent::Close || !window_->isVisible() || !cancel_) return false;
     cancel_->click();

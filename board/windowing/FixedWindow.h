@@ -5,6 +5,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 
 #include <functional>
@@ -45,9 +46,11 @@ public:
     static constexpr int DesignMargin = CursorMark::Thickness;
     // The inside the window's design needs, so that the frame never cuts a control off:
     // every control on `area` (the window itself unless set otherwise) wholly inside, with
-    // `spare` beyond the rightmost and the lowest of them.
+    // `spare` beyond the rightmost and the lowest of them. As the window is first shown,
+    // the controls on `area` make room for text longer than the design's (makeRoom).
     void setContent(QWidget* area, QSize spare = {DesignMargin, DesignMargin});
-    // For a window that lays its controls out from its size: the inside it needs.
+    // For a window that lays its controls out from its size: the inside it needs. Such a
+    // window makes room for its text itself.
     void setMinimumInside(std::function<QSize()> inside);
     // How far the controls on `area` reach from its window's top-left corner, right and
     // down, all of them together.
@@ -77,6 +80,7 @@ private:
     OuterFrame* frame_;
     QAbstractButton* cancel_ = nullptr;
     std::function<QPoint()> placement_;
+    QPointer<QWidget> content_;
     bool shownBefore_ = false;
 };
 
