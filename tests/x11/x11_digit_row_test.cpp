@@ -3,6 +3,9 @@
 // row alone, with Shift, with Caps Lock on, the keypad; and the digit row with Ctrl, Alt
 // or AltGr, which rings nothing. The test starts its own Xvfb and openbox; without them
 // it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
+// With QUORREL_DIGIT_ROW_ON=wayland the game runs on Qt's Wayland platform under weston,
+// which takes the X server's keyboard, layout included, as a compositor takes a real one
+// (AltGr then reaches the game as no modifier Qt names).
 #include "BoardKit.h"
 #include "KeysKit.h"
 #include "X11Kit.h"
@@ -14,6 +17,8 @@
 #include "ModQuorrel.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,6 +47,8 @@ using Strokes = std::vector<Stroke>;
 
 // Nothing else rings on a layout where these two ring 4:5.
 const Strokes Afterwards{{keypad(4), {}}, {keypad(5), {}}};
+
+bool onWayland() { return qgetenv("QUORREL_DIGIT_ROW_ON") == "wayland"; }
 
 } // namespace
 
@@ -77,11 +84,13 @@ class X11DigitRowTest : public QObject {
 
 private slots:
     void initTestCase() {
-        QCOMPARE(QGuiApplication::platformName(), QString("xcb"));
+        QCOMPARE(QGuiApplication::platformName(), QString(onWayland() ? "wayland" : "xcb"));
         keys_ = x11::XTestKeys::open();
         QVERIFY2(keys_, "the X server has no XTest extension");
         board_ = keyskit::openActive(9, 7);
         QVERIFY(board_);
+        // A compositor hands a new window the keyboard in its own time.
+        QTRY_VERIFY_WITH_TIMEOUT(board_->isActiveWindow(), 5000);
         // Num Lock on for the whole test: the keypad types digits.
         keys_->tap(NumLock);
     }
@@ -147,11 +156,18 @@ private slots:
 
 int main(int argc, char** argv) {
     x11kit::Session session;
-    if (const QString why = session.start({1280, 1024}); !why.isEmpty()) return x11kit::skip(why);
+    const QString why = onWayland() ? session.startWeston({1280, 1024}) : session.start({1280, 1024});
+    if (!why.isEmpty()) return x11kit::skip(why);
     if (QStandardPaths::findExecutable("setxkbmap").isEmpty())
         return x11kit::skip("setxkbmap is not installed");
+    if (onWayland()) {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           "/platforms/libqwayland-generic.so"))
+            return x11kit::skip("Qt's Wayland platform (qt6-wayland) is not installed");
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    }
     QApplication app(argc, argv);
-    if (!x11kit::Session::waitForWindowManager()) {
+    if (!onWayland() && !x11kit::Session::waitForWindowManager()) {
         std::printf("FAIL: openbox framed no window\n");
         return 1;
     }
