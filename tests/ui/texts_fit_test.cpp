@@ -1,23 +1,20 @@
 // Every window in every language the game ships, and in a made-up one longer still, shows
 // the whole of every text: no label, button, menu entry or list item shows less than its
-// text, no control runs into another and every control lies inside its window. The test
+// text, no control runs into another and every control lies inside its window. In each
+// window, and each of its menus, no two captions share a mnemonic. The test
 // runs once as it is and once at a scale of 2 (tests/ui/CMakeLists.txt).
 #include "BoardKit.h"
-#include "HelpKit.h"
 #include "LanguageKit.h"
-#include "PlayKit.h"
+#include "WindowsKit.h"
 
 #include "CursorMark.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
-#include "HelpWindows.h"
 #include "Translations.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -30,7 +27,6 @@
 #include <QtTest>
 
 using namespace quorrel;
-using ui::FrmDomMain;
 
 namespace {
 // A language half as long again as the English: every word grows by half its length in
@@ -182,57 +178,44 @@ void textsFit(QWidget* window) {
     }
 }
 
-void onModal(const std::function<void()>& open) {
-    helpkit::inspect(open, [](QDialog* w) { textsFit(w); });
+// Alt and a letter reach one control or entry only: the mnemonics of a window's buttons
+// and menu bar differ, and so do those of each of its menus.
+void noMnemonicTwice(const QString& where, const QStringList& texts) {
+    QMap<QKeySequence, QString> taken;
+    for (const QString& text : texts) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) continue;
+        QVERIFY2(!taken.contains(key), qPrintable(QString("%1: %2 and %3 share %4")
+                                                      .arg(where, taken.value(key), text,
+                                                           key.toString())));
+        taken.insert(key, text);
+    }
 }
 
-FrmDomMain* shownBoard(int highDouble) {
-    FrmDomMain* board = boardkit::openBoard(highDouble);
-    return board && QTest::qWaitForWindowExposed(board) ? board : nullptr;
+void menuMnemonics(const QString& where, const QList<QAction*>& actions) {
+    QStringList texts;
+    for (const QAction* a : actions) {
+        if (!a->isVisible()) continue;
+        texts << a->text();
+        if (a->menu()) menuMnemonics(where + " " + a->text(), a->menu()->actions());
+    }
+    noMnemonicTwice(where, texts);
 }
 
-// Each window, opened as a player opens it.
-using Open = std::function<void()>;
-QList<std::pair<QString, Open>> windows() {
-    QList<std::pair<QString, Open>> all{
-        {"start window",
-         [] {
-             ui::Forms::showMenu();
-             QVERIFY(QTest::qWaitForWindowExposed(ui::Forms::menu()));
-             textsFit(ui::Forms::menu());
-         }},
-        {"start window's What",
-         [] {
-             ui::Forms::showMenu();
-             onModal([] { ui::Forms::menu()->MnuHuh->trigger(); });
-         }},
-        {"board 3:3", [] { textsFit(shownBoard(3)); }},
-        {"board 9:9", [] { textsFit(shownBoard(9)); }},
-        {"win dialog",
-         [] {
-             QVERIFY(playkit::winBoard(shownBoard(3), [](ui::FrmWinDom* win) {
-                 textsFit(win);
-                 win->CmdQuit->click();
-             }));
-         }},
-    };
-    const auto fromBoard = [](std::function<void(FrmDomMain*)> open) -> Open {
-        return [open] {
-            FrmDomMain* board = shownBoard(6);
-            QVERIFY(board);
-            onModal([board, open] { open(board); });
-        };
-    };
-    all.append({"What", fromBoard([](FrmDomMain* b) { ui::openWhat(b, b->highDouble()); })});
-    all.append({"How", fromBoard([](FrmDomMain* b) { ui::openHow(b, b->highDouble()); })});
-    for (int tip = 1; tip <= 9; ++tip)
-        all.append({QString("Tip %1").arg(tip),
-                    fromBoard([tip](FrmDomMain* b) { ui::openTip(b, tip, b->highDouble()); })});
-    all.append({"About", fromBoard([](FrmDomMain* b) { ui::openAbout(b); })});
-    all.append({"Hints", fromBoard([](FrmDomMain* b) { ui::openHints(b); })});
-    all.append({"Keys", fromBoard([](FrmDomMain* b) { ui::openKeys(b); })});
-    return all;
+void mnemonicsDiffer(QWidget* window) {
+    QVERIFY(window);
+    QStringList texts;
+    for (const QAbstractButton* b : window->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(window)) texts << b->text();
+    for (const QMenuBar* bar : window->findChildren<QMenuBar*>()) {
+        for (const QAction* a : bar->actions())
+            if (a->isVisible()) texts << a->text();
+        for (const QAction* a : bar->actions())
+            if (a->menu()) menuMnemonics(window->objectName() + " " + a->text(), a->menu()->actions());
+    }
+    noMnemonicTwice(window->objectName(), texts);
 }
+
 } // namespace
 
 class TextsFitTest : public QObject {
@@ -253,17 +236,26 @@ private slots:
                  QString("Eä&xitäö %1 ofä %n: 3:4"));
     }
 
-    void everyWindowShowsItsTexts_data() {
+    void everyWindowShowsItsTexts_data() { eachWindow(true); }
+    void everyWindowShowsItsTexts() { run(textsFit); }
+
+    // In the shipped languages only: the made-up one keeps the English mnemonics.
+    void mnemonicsDifferInEachWindow_data() { eachWindow(false); }
+    void mnemonicsDifferInEachWindow() { run(mnemonicsDiffer); }
+
+private:
+    static void eachWindow(bool longerToo) {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("window");
-        const QStringList languages =
-            QStringList{"en"} + translations::Translations::shipped() + QStringList{"longer"};
+        QStringList languages = QStringList{"en"} + translations::Translations::shipped();
+        if (longerToo) languages << "longer";
+        const auto all = windowskit::everyWindow(textsFit);
         for (const QString& language : languages)
-            for (int w = 0; w < windows().size(); ++w)
-                QTest::addRow("%s, %s", qPrintable(language), qPrintable(windows()[w].first))
+            for (int w = 0; w < all.size(); ++w)
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(all[w].first))
                     << language << w;
     }
-    void everyWindowShowsItsTexts() {
+    void run(windowskit::Check check) {
         QFETCH(QString, language);
         QFETCH(int, window);
         languagekit::speak(language == "longer" ? "en" : language);
@@ -271,7 +263,7 @@ private slots:
             QVERIFY(QCoreApplication::installTranslator(&longer_));
         else
             QCOMPARE(languagekit::spoken(), language);
-        windows()[window].second();
+        windowskit::everyWindow(check)[window].second();
     }
 };
 
