@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>For example, a 3 surrounded only by 6s.</source>
-        <translation>Par exemple, un 3 entouré uniquement de 6.</translation>
+        <translation>Par exemple, un 3 entouré seulement de 6.</translation>
     </message>
     <message>
         <source>If so, put a wall between any OTHER pairs of those same two numbers.</source>
@@ -510,7 +510,7 @@
     </message>
     <message>
         <source>For example, two 3s surrounded only by 4s and 5s.</source>
-        <translation>Par exemple, deux 3 entourés uniquement de 4 et de 5.</translation>
+        <translation>Par exemple, deux 3 entourés seulement de 4 et de 5.</translation>
     </message>
     <message>
         <source>If so, put a wall between any other places where the first number touches one of the other two.</source>
