@@ -77,8 +77,7 @@ private slots:
         row("LC_ALL over LC_MESSAGES",
             {"LANG=fr_FR.UTF-8", "LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=de_DE.UTF-8"}, "de");
         row("LC_MESSAGES C over LANG", {"LANG=de_DE.UTF-8", "LC_MESSAGES=C"}, "en");
-        row("empty LC_ALL and LC_MESSAGES",
-            {"LANG=fr_FR.UTF-8", "LC_MESSAGES=", "LC_ALL="}, "fr");
+        row("empty LC_ALL and LC_MESSAGES", {"LANG=fr_FR.UTF-8", "LC_MESSAGES=", "LC_ALL="}, "fr");
 
         row("LANGUAGE over LANG", {"LANG=de_DE.UTF-8", "LANGUAGE=fr"}, "fr");
         row("LANGUAGE over LC_ALL", {"LC_ALL=fr_FR.UTF-8", "LANGUAGE=de_DE"}, "de");

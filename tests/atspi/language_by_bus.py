@@ -183,6 +183,13 @@ def showing(app, test):
     return None
 
 
+def numbered(board):
+    """Whether the generator is done: every square's name starts with its number."""
+    cells = bus.find(board, lambda o: o.getRole() == pyatspi.ROLE_TABLE).queryTable()
+    return all(re.match(r"\d, ", cells.getAccessibleAt(r, c).name)
+               for r in range(cells.nRows) for c in range(cells.nColumns))
+
+
 def look(code, locale):
     """What the game shows in the locale: for the start window and the board, the title
     the X server has and the controls' texts."""
@@ -205,6 +212,7 @@ def look(code, locale):
         bus.press("Return")
         board = bus.wait_for("the board", lambda: showing(
             app, lambda o: o.getRole() == pyatspi.ROLE_TABLE))
+        bus.wait_for("the puzzle's numbers on every square", lambda: numbered(board))
         seen["board"] = (bus.wait_for("the board's title on the X server",
                                       lambda: [t for t in x_titles() if t == board.name]),
                          steady(board))

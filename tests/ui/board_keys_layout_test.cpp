@@ -30,7 +30,9 @@ struct Press {
 };
 
 // The digit row by place, 1 to 9 and then 0, and the keypad's keys.
-quint32 rowKeycode(int digit) { return digit == 0 ? 19 : quint32(9 + digit); }
+quint32 rowKeycode(int digit) {
+    return digit == 0 ? 19 : quint32(9 + digit);
+}
 quint32 keypadKeycode(int digit) {
     static constexpr quint32 codes[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
     return codes[digit];
@@ -47,17 +49,17 @@ constexpr Symbol Azerty[] = {{Qt::Key_Agrave, "à"},     {Qt::Key_Ampersand, "&"
                              {Qt::Key_Apostrophe, "'"}, {Qt::Key_ParenLeft, "("},
                              {Qt::Key_Minus, "-"},      {Qt::Key_Egrave, "è"},
                              {Qt::Key_Underscore, "_"}, {Qt::Key_Ccedilla, "ç"}};
-constexpr Symbol AzertyAltGr[] = {{Qt::Key_At, "@"},        {Qt::Key_unknown, ""},
+constexpr Symbol AzertyAltGr[] = {{Qt::Key_At, "@"},         {Qt::Key_unknown, ""},
                                   {Qt::Key_AsciiTilde, "~"}, {Qt::Key_NumberSign, "#"},
                                   {Qt::Key_BraceLeft, "{"},  {Qt::Key_BracketLeft, "["},
                                   {Qt::Key_Bar, "|"},        {Qt::Key_QuoteLeft, "`"},
                                   {Qt::Key_Backslash, "\\"}, {Qt::Key_AsciiCircum, "^"}};
 // US QWERTY with Shift.
-constexpr Symbol QwertyShifted[] = {{Qt::Key_ParenRight, ")"}, {Qt::Key_Exclam, "!"},
-                                    {Qt::Key_At, "@"},         {Qt::Key_NumberSign, "#"},
-                                    {Qt::Key_Dollar, "$"},     {Qt::Key_Percent, "%"},
+constexpr Symbol QwertyShifted[] = {{Qt::Key_ParenRight, ")"},  {Qt::Key_Exclam, "!"},
+                                    {Qt::Key_At, "@"},          {Qt::Key_NumberSign, "#"},
+                                    {Qt::Key_Dollar, "$"},      {Qt::Key_Percent, "%"},
                                     {Qt::Key_AsciiCircum, "^"}, {Qt::Key_Ampersand, "&"},
-                                    {Qt::Key_Asterisk, "*"},   {Qt::Key_ParenLeft, "("}};
+                                    {Qt::Key_Asterisk, "*"},    {Qt::Key_ParenLeft, "("}};
 
 constexpr quint32 ShiftBit = 0x01, LockBit = 0x02, ControlBit = 0x04, AltBit = 0x08,
                   NumLockBit = 0x10, SuperBit = 0x40, AltGrBit = 0x80;
@@ -122,8 +124,7 @@ private slots:
         QTest::newRow("keypad") << QList<Press>{keypad(7), keypad(9)} << "7:9";
         QTest::newRow("QWERTY") << QList<Press>{digitKey(0, none, 0), digitKey(8, none, 0)}
                                 << "0:8";
-        QTest::newRow("AZERTY digit, keypad digit") << QList<Press>{azerty(5), keypad(5)}
-                                                   << "5:5";
+        QTest::newRow("AZERTY digit, keypad digit") << QList<Press>{azerty(5), keypad(5)} << "5:5";
 
         QTest::newRow("Ctrl with the digit row")
             << QList<Press>{held(azerty(1), Qt::ControlModifier, ControlBit),
@@ -142,17 +143,15 @@ private slots:
             << QList<Press>{symbol(AzertyAltGr, 3, Qt::GroupSwitchModifier, AltGrBit),
                             symbol(AzertyAltGr, 4, Qt::GroupSwitchModifier, AltGrBit)}
             << "";
-        QTest::newRow("AltGr on Wayland")
-            << QList<Press>{symbol(AzertyAltGr, 3, none, AltGrBit),
-                            symbol(AzertyAltGr, 4, none, AltGrBit)}
-            << "";
+        QTest::newRow("AltGr on Wayland") << QList<Press>{symbol(AzertyAltGr, 3, none, AltGrBit),
+                                                          symbol(AzertyAltGr, 4, none, AltGrBit)}
+                                          << "";
         QTest::newRow("QWERTY Shift+digit row")
             << QList<Press>{symbol(QwertyShifted, 1, Qt::ShiftModifier, ShiftBit),
                             symbol(QwertyShifted, 2, Qt::ShiftModifier, ShiftBit)}
             << "";
         QTest::newRow("Ctrl+digit row between two digits breaks the pair")
-            << QList<Press>{azerty(1), held(azerty(3), Qt::ControlModifier, ControlBit),
-                            azerty(2)}
+            << QList<Press>{azerty(1), held(azerty(3), Qt::ControlModifier, ControlBit), azerty(2)}
             << "";
         QTest::newRow("the key before the digit row")
             << QList<Press>{{Qt::Key_twosuperior, none, 49, 0, "²"}, azerty(2)} << "";

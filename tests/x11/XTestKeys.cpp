@@ -42,9 +42,11 @@ std::unique_ptr<XTestKeys> XTestKeys::open() {
 QString setLayout(const QString& layout) {
     QProcess setxkbmap;
     setxkbmap.start("setxkbmap", {"-display", qEnvironmentVariable("DISPLAY"), layout});
-    if (!setxkbmap.waitForFinished(10000)) return "setxkbmap did not run: " + setxkbmap.errorString();
+    if (!setxkbmap.waitForFinished(10000))
+        return "setxkbmap did not run: " + setxkbmap.errorString();
     if (setxkbmap.exitStatus() != QProcess::NormalExit || setxkbmap.exitCode() != 0)
-        return "setxkbmap " + layout + " failed: " + QString::fromLocal8Bit(setxkbmap.readAllStandardError());
+        return "setxkbmap " + layout +
+               " failed: " + QString::fromLocal8Bit(setxkbmap.readAllStandardError());
     return {};
 }
 

@@ -31,13 +31,14 @@ using namespace quorrel::boardkit;
 namespace {
 
 // Keys by their place on the keyboard (X keycodes), the same on every layout.
-unsigned row(int digit) { return digit == 0 ? 19 : unsigned(9 + digit); }
+unsigned row(int digit) {
+    return digit == 0 ? 19 : unsigned(9 + digit);
+}
 unsigned keypad(int digit) {
     static constexpr unsigned codes[] = {90, 87, 88, 89, 83, 84, 85, 79, 80, 81};
     return codes[digit];
 }
-constexpr unsigned Shift = 50, Control = 37, Alt = 64, RightAlt = 108, CapsLock = 66,
-                   NumLock = 77;
+constexpr unsigned Shift = 50, Control = 37, Alt = 64, RightAlt = 108, CapsLock = 66, NumLock = 77;
 
 struct Stroke {
     unsigned key;
@@ -48,7 +49,9 @@ using Strokes = std::vector<Stroke>;
 // Nothing else rings on a layout where these two ring 4:5.
 const Strokes Afterwards{{keypad(4), {}}, {keypad(5), {}}};
 
-bool onWayland() { return qgetenv("QUORREL_DIGIT_ROW_ON") == "wayland"; }
+bool onWayland() {
+    return qgetenv("QUORREL_DIGIT_ROW_ON") == "wayland";
+}
 
 } // namespace
 
@@ -104,31 +107,26 @@ private slots:
             QTest::addRow("fr: digit row %d %d", a, b)
                 << "fr" << Strokes{{row(a), {}}, {row(b), {}}}
                 << QString("%1:%2").arg(std::min(a, b)).arg(std::max(a, b));
-        QTest::newRow("fr: Shift+digit row") << "fr"
-                                            << Strokes{{row(3), {Shift}}, {row(6), {Shift}}}
-                                            << "3:6";
+        QTest::newRow("fr: Shift+digit row")
+            << "fr" << Strokes{{row(3), {Shift}}, {row(6), {Shift}}} << "3:6";
         QTest::newRow("fr: Shift+digit, then a digit alone")
             << "fr" << Strokes{{row(7), {Shift}}, {row(8), {}}} << "7:8";
         QTest::newRow("fr: Caps Lock on")
-            << "fr" << Strokes{{CapsLock, {}}, {row(2), {}}, {row(3), {}}, {CapsLock, {}}}
-            << "2:3";
-        QTest::newRow("fr: keypad") << "fr" << Strokes{{keypad(6), {}}, {keypad(9), {}}}
-                                   << "6:9";
+            << "fr" << Strokes{{CapsLock, {}}, {row(2), {}}, {row(3), {}}, {CapsLock, {}}} << "2:3";
+        QTest::newRow("fr: keypad") << "fr" << Strokes{{keypad(6), {}}, {keypad(9), {}}} << "6:9";
         QTest::newRow("fr: Ctrl+digit row")
             << "fr" << Strokes{{row(1), {Control}}, {row(2), {Control}}} << "";
-        QTest::newRow("fr: Alt+digit row") << "fr"
-                                          << Strokes{{row(1), {Alt}}, {row(2), {Alt}}} << "";
+        QTest::newRow("fr: Alt+digit row")
+            << "fr" << Strokes{{row(1), {Alt}}, {row(2), {Alt}}} << "";
         QTest::newRow("fr: AltGr+digit row")
             << "fr" << Strokes{{row(3), {RightAlt}}, {row(4), {RightAlt}}} << "";
         QTest::newRow("fr: a digit, then Ctrl+digit row")
             << "fr" << Strokes{{row(1), {}}, {row(3), {Control}}} << "";
-        QTest::newRow("us: digit row") << "us" << Strokes{{row(8), {}}, {row(9), {}}}
-                                      << "8:9";
+        QTest::newRow("us: digit row") << "us" << Strokes{{row(8), {}}, {row(9), {}}} << "8:9";
         QTest::newRow("us: Shift+digit row")
             << "us" << Strokes{{row(1), {Shift}}, {row(2), {Shift}}} << "";
         // Czech letters on the digit row, the digits with Shift.
-        QTest::newRow("cz: digit row") << "cz" << Strokes{{row(4), {}}, {row(0), {}}}
-                                      << "0:4";
+        QTest::newRow("cz: digit row") << "cz" << Strokes{{row(4), {}}, {row(0), {}}} << "0:4";
         QTest::newRow("cz: Shift+digit row")
             << "cz" << Strokes{{row(6), {Shift}}, {row(7), {Shift}}} << "6:7";
     }
@@ -156,7 +154,8 @@ private slots:
 
 int main(int argc, char** argv) {
     x11kit::Session session;
-    const QString why = onWayland() ? session.startWeston({1280, 1024}) : session.start({1280, 1024});
+    const QString why =
+        onWayland() ? session.startWeston({1280, 1024}) : session.start({1280, 1024});
     if (!why.isEmpty()) return x11kit::skip(why);
     if (QStandardPaths::findExecutable("setxkbmap").isEmpty())
         return x11kit::skip("setxkbmap is not installed");
