@@ -4,6 +4,7 @@
 #include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "BoardKeys.h"
+#include "DigitRowMenu.h"
 #include "FixedWindow.h"
 #include "Fonts.h"
 #include "OuterFrame.h"
@@ -73,6 +74,7 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
     MnuHow = addEntry(MnuHelp, tr("How do I &play ?"), "MnuHow", [this] { emit howRequested(); });
     MnuTips = MnuHelp->addMenu(tr("&Tips for solving"));
     MnuTips->setObjectName("MnuTips");
+    chooseByDigitRow(MnuTips);
     for (int n = 1; n <= 9; ++n)
         Tips[n - 1] = addEntry(MnuTips, tr(TipCaptions[n - 1]), qPrintable(QString("Tip%1").arg(n)),
                                [this, n] { emit tipRequested(n); });

@@ -4,6 +4,7 @@
 // row types & é " ' ( - è _ ç à unless Shift is held, and on QWERTY and the keypad.
 #include "BoardKit.h"
 #include "KeysKit.h"
+#include "ModalKit.h"
 
 #include "FrmDomMain.h"
 #include "Square.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTimer>
 #include <QtTest>
 
@@ -97,6 +99,7 @@ void send(const Press& p) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(Press)
 Q_DECLARE_METATYPE(QList<Press>)
 
 class BoardKeysLayoutTest : public QObject {
@@ -180,6 +183,55 @@ private slots:
             const int v = int(m.CellValue(c));
             QCOMPARE(board->square(c)->ring().isValid(), v == low || v == high);
         }
+    }
+
+    // The Tips menu's entries &1 ... &9, chosen from the digit row as the board's digits
+    // are: AZERTY's unshifted keys, and the digit itself as before.
+    void tipsMenuByDigitRow_data() {
+        QTest::addColumn<Press>("press");
+        QTest::addColumn<int>("tip");
+        QTest::newRow("AZERTY 3") << azerty(3) << 3;
+        QTest::newRow("AZERTY 9") << azerty(9) << 9;
+        QTest::newRow("Shift+3 on AZERTY") << digitKey(3, Qt::ShiftModifier, ShiftBit) << 3;
+        QTest::newRow("QWERTY 7") << digitKey(7, Qt::NoModifier, 0) << 7;
+        QTest::newRow("AltGr+3 on Wayland") << symbol(AzertyAltGr, 3, Qt::NoModifier, AltGrBit) << 0;
+    }
+    void tipsMenuByDigitRow() {
+        QFETCH(Press, press);
+        QFETCH(int, tip);
+        FrmDomMain* board = keyskit::openActive(3, 1);
+        QVERIFY(board);
+        auto* help = board->findChild<QMenu*>("MnuHelp");
+        auto* tips = board->findChild<QMenu*>("MnuTips");
+        QVERIFY(help && tips);
+        help->popup(board->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        help->setActiveAction(tips->menuAction());
+        tips->popup(help->mapToGlobal(help->actionGeometry(tips->menuAction()).topRight()));
+        QVERIFY(QTest::qWaitForWindowExposed(tips));
+        QString opened;
+        const bool came = testkit::withModal(
+            [&] {
+                for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+                    QKeyEvent event(type, press.key, press.mods, press.keycode,
+                                    quint32(press.key), press.state, press.text);
+                    QApplication::sendEvent(tips, &event);
+                }
+            },
+            [&](QDialog* w) {
+                opened = w->windowTitle();
+                testkit::closeModal(w);
+            });
+        if (tip == 0) {
+            QVERIFY2(!came, qPrintable(opened));
+            QVERIFY(tips->isVisible());
+            tips->hide();
+            help->hide();
+            return;
+        }
+        QVERIFY(came);
+        QCOMPARE(opened, QCoreApplication::translate("FrmTip", qPrintable(QString("Tip # %1").arg(tip))));
+        QVERIFY(!tips->isVisible());
     }
 };
 
