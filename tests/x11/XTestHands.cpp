@@ -1,5 +1,7 @@
 #include "XTestHands.h"
 
+#include "XTestDisplay.h"
+
 #include "PileLabel.h"
 
 #include <QApplication>
@@ -158,13 +160,8 @@ private:
 } // namespace
 
 std::unique_ptr<monkeykit::Hands> xtestHands() {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openXTestDisplay();
     if (!display) return nullptr;
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
     return std::make_unique<XTestHands>(display);
 }
 

@@ -1,5 +1,7 @@
 #include "XTestKeys.h"
 
+#include "XTestDisplay.h"
+
 #include <QProcess>
 
 #include <X11/Xlib.h>
@@ -29,13 +31,8 @@ private:
 } // namespace
 
 std::unique_ptr<XTestKeys> XTestKeys::open() {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openXTestDisplay();
     if (!display) return nullptr;
-    int event = 0, error = 0, major = 0, minor = 0;
-    if (!XTestQueryExtension(display, &event, &error, &major, &minor)) {
-        XCloseDisplay(display);
-        return nullptr;
-    }
     return std::make_unique<Keys>(display);
 }
 
