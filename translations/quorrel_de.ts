@@ -71,6 +71,7 @@
     </message>
     <message>
         <source>%1 in %2</source>
+        <translatorcomment>Same as the English.</translatorcomment>
         <translation>%1 in %2</translation>
     </message>
     <message>

@@ -235,6 +235,7 @@
     </message>
     <message>
         <source>domino %1</source>
+        <translatorcomment>Same as the English.</translatorcomment>
         <translation>domino %1</translation>
     </message>
     <message>

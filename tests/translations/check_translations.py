@@ -6,9 +6,10 @@ Usage: check_translations.py LUPDATE SOURCE_ROOT
 Runs lupdate over the code into a scratch file, so a text added to the code and not yet
 to the translations fails here too. Then, for every translations/quorrel_<lang>.ts but
 the English plural file: every text has a finished translation, with every plural form;
-no translation is the English text left as it was; each keeps the source's arguments
-(%1 ... and %n) and its one mnemonic, a digit staying the same digit. The English file
-must give both English forms of every plural text.
+no translation is the English text left as it was, unless its translator said it reads
+the same; each keeps the source's arguments (%1 ... and %n) and its one mnemonic, a digit
+staying the same digit. The English file must give both English forms of every plural
+text.
 """
 import os
 import re
@@ -17,12 +18,10 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
-# Texts that read the same in these languages, and in one language each.
+# Texts that read the same in every language. Any other text a language writes as the
+# English does is marked so by its translator, with the comment "Same as the English."
 SAME_EVERYWHERE = {"Quorrel", "Quorrel %1", "OK", "Version 2.0", "&OK"}
-SAME_IN = {
-    "de": {"%1 in %2"},
-    "fr": {"domino %1"},
-}
+SAME_MARK = "same as the english"
 ARGUMENT = re.compile(r"%(\d+|n)")
 MNEMONIC = re.compile(r"&([^&\s])")
 
@@ -82,8 +81,9 @@ def check_language(path, wanted):
             if not text.strip():
                 fail(where, "an empty translation")
                 continue
-            same = SAME_EVERYWHERE | SAME_IN.get(lang, set())
-            if text == source and has_letters(source) and source not in same:
+            marked_same = SAME_MARK in (message.findtext("translatorcomment") or "").lower()
+            if (text == source and has_letters(source) and source not in SAME_EVERYWHERE
+                    and not marked_same):
                 fail(where, "left in English")
             if set(ARGUMENT.findall(text)) != source_args:
                 fail(where, f"arguments {sorted(ARGUMENT.findall(text))} in {text!r}, "
