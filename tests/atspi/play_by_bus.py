@@ -229,14 +229,19 @@ class Board:
             fail("cell %d, %d does not know its place" % (r, c))
         return int(cell.name.split(",")[0])
 
-    def move(self, key):
-        press(key)
+    def step(self, key):
+        """Follows the cursor one arrow on: a spot at a time along a column that holds
+        squares, two along a column of bars alone (bar to bar), and the same along a row."""
         r, c = self.at
         step_row = 1 if c % 2 == 1 else 2
         step_col = 1 if r % 2 == 1 else 2
         r += {"Up": -step_row, "Down": step_row}.get(key, 0)
         c += {"Left": -step_col, "Right": step_col}.get(key, 0)
         self.at = (r, c)
+
+    def move(self, key):
+        press(key)
+        self.step(key)
         target = self.spot[self.at]
         wait_for("the focus on %s" % (self.at,), lambda: focused(target))
         wait_for("the focus announced on %s" % (self.at,),

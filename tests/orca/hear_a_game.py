@@ -88,12 +88,7 @@ class HeardBoard(bus.Board):
         self.down = False
 
     def move(self, key):
-        r, c = self.at
-        step_row = 1 if c % 2 == 1 else 2
-        step_col = 1 if r % 2 == 1 else 2
-        r += {"Up": -step_row, "Down": step_row}.get(key, 0)
-        c += {"Left": -step_col, "Right": step_col}.get(key, 0)
-        self.at = (r, c)
+        self.step(key)
         if key in ("Up", "Down"):
             self.down = key == "Down"
         self.expect_at(key)
