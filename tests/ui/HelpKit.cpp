@@ -2,6 +2,7 @@
 #include "ModalKit.h"
 
 #include "FrmDomMain.h"
+#include "HelpWindows.h"
 
 #include "ModQuorrel.h"
 
@@ -67,6 +68,10 @@ QRect centredOnScreen(const QWidget* window, QSize outer) {
     return {QPoint(screen.left() + (screen.width() - outer.width()) / 2,
                    screen.top() + (screen.height() - outer.height()) / 2),
             outer};
+}
+
+std::function<void()> tip(QWidget* owner, int n, Int highDouble) {
+    return [owner, n, highDouble] { ui::openTip(owner, n, highDouble); };
 }
 
 void inspect(const std::function<void()>& open, const std::function<void(QDialog*)>& check) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Types.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <QKeySequence>
@@ -42,6 +44,9 @@ QStringList focusCycle(QDialog* window, int tabs);
 
 // The window's outer frame centred on its screen.
 QRect centredOnScreen(const QWidget* window, QSize outer);
+
+// Opens tip `n` of the help chain over `owner`, for a 6:6 game or another size.
+std::function<void()> tip(QWidget* owner, int n, Int highDouble = 6);
 
 // Opens a window with `open`, runs `check` on it while it is up, then closes it.
 void inspect(const std::function<void()>& open, const std::function<void(QDialog*)>& check);

@@ -5,7 +5,6 @@
 #include "ModalKit.h"
 
 #include "FrmDomMain.h"
-#include "HelpWindows.h"
 #include "ModQuorrel.h"
 #include "Pictures.h"
 
@@ -18,14 +17,6 @@
 using namespace quorrel;
 using namespace quorrel::helpkit;
 using quorrel::testkit::ModalScript;
-
-namespace {
-// Tip n of the help chain opened for a 6:6 game, or for another size.
-std::function<void()> tip(QWidget* owner, int n, Int highDouble = 6) {
-    return [owner, n, highDouble] { ui::openTip(owner, n, highDouble); };
-}
-
-} // namespace
 
 class HelpTip7Test : public QObject {
     Q_OBJECT

@@ -5,7 +5,6 @@
 #include "ModalKit.h"
 
 #include "FrmDomMain.h"
-#include "HelpWindows.h"
 #include "ModQuorrel.h"
 #include "Pictures.h"
 
@@ -20,11 +19,6 @@ using namespace quorrel::helpkit;
 using quorrel::testkit::ModalScript;
 
 namespace {
-// Tip n of the help chain opened for a 6:6 game, or for another size.
-std::function<void()> tip(QWidget* owner, int n, Int highDouble = 6) {
-    return [owner, n, highDouble] { ui::openTip(owner, n, highDouble); };
-}
-
 QString tipText(QDialog* w) {
     return w->findChild<QLabel*>("LblTip")->text();
 }
