@@ -33,9 +33,12 @@ Translations::~Translations() {
 void Translations::install() {
     if (installed_) return;
     installed_ = true;
-    // The last installed is asked first.
+    // The last installed is asked first. Every text is looked up in each translator
+    // installed, so only those with something to say are: in English, where the game's
+    // file is the plural forms again, the plural forms alone.
     QCoreApplication::installTranslator(&englishPlurals_);
-    QCoreApplication::installTranslator(&qt_);
+    if (language_ == QLatin1String("en")) return;
+    if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
     QCoreApplication::installTranslator(&game_);
 }
 
