@@ -1,7 +1,9 @@
 // The language the game speaks for an environment of LANGUAGE, LC_ALL, LC_MESSAGES and
 // LANG, read from the description in `quorrel --help`, run without a display. What each
 // language's description says comes from the built translations, the English one from
-// the game run in the C locale.
+// the game run in the C locale. Qt's own words, such as its command line's errors, come in
+// the game's language too, and only there.
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QTest>
 #include <QTranslator>
@@ -32,6 +34,15 @@ QString description(const QStringList& variables) {
     const QString out = QString::fromUtf8(game.readAllStandardOutput());
     const qsizetype start = out.indexOf('\n') + 1;
     return out.mid(start, out.indexOf("\n\n", start) - start);
+}
+
+// What the game says of an option it does not know.
+QString mistake(const QStringList& variables) {
+    QProcess game;
+    game.setProcessEnvironment(environment(variables));
+    game.start(QUORREL_GAME, {"--bogus"});
+    if (!game.waitForFinished(30000) || game.exitCode() != 2) return "<quorrel --bogus did not fail>";
+    return QString::fromUtf8(game.readAllStandardError());
 }
 
 } // namespace
@@ -101,6 +112,31 @@ private slots:
         QFETCH(QStringList, variables);
         QFETCH(QString, language);
         QCOMPARE(description(variables), said_.value(language));
+    }
+
+    // Qt's error in German and French from Debian's translations of Qt; in English where
+    // the game speaks English, even in a language Qt has and the game has not.
+    void qtSpeaksTheGamesLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("de") << "de_DE.UTF-8" << "de";
+        QTest::newRow("fr") << "fr_FR.UTF-8" << "fr";
+        QTest::newRow("es, which Qt has and the game has not") << "es_ES.UTF-8" << "en";
+        QTest::newRow("C") << "C" << "en";
+    }
+    void qtSpeaksTheGamesLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(QString, language);
+        const char* unknown = "Unknown option '%1'.";
+        QString expected = QString(unknown).arg("bogus");
+        if (language != "en") {
+            QTranslator qt;
+            QVERIFY(qt.load("qtbase_" + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+            expected = qt.translate("QCommandLineParser", unknown).arg("bogus");
+            QVERIFY(!expected.isEmpty() && !expected.startsWith("Unknown"));
+        }
+        const QString said = mistake({"LANG=" + locale});
+        QVERIFY2(said.contains(expected), qPrintable(said + " lacks " + expected));
     }
 };
 
