@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "DisplayLoss.h"
 #include "PlatformChoice.h"
-#include "Forms.h"
+#include "GameFlow.h"
 #include "Startup.h"
 #include "StartupMessages.h"
 #include "Translations.h"
@@ -47,8 +47,9 @@ int main(int argc, char** argv) {
     quorrel::app::endQuietlyOnLostDisplay();
     quorrel::ui::Startup::setUpApplication();
 
-    quorrel::ui::Forms::showMenu();
+    quorrel::ui::GameFlow flow;
+    flow.showStartWindow();
     const int status = QApplication::exec();
-    quorrel::ui::Forms::destroyAll();
+    flow.destroyAll();
     return status;
 }

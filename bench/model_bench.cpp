@@ -1,7 +1,7 @@
 // Costs of the model's hot paths: making a puzzle, and a single placement or take-back
 // (the board repaints after each, so a move must be far below a frame).
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 #include "RandomSource.h"
 
 #include <benchmark/benchmark.h>
@@ -10,14 +10,14 @@ using namespace quorrel;
 
 namespace {
 
-void SetUpSizes(ModQuorrel& m, Int highDouble) {
+void SetUpSizes(BoardState& m, Int highDouble) {
     m.FillDominoTables(highDouble);
     m.ComputeSizes();
 }
 
 // One puzzle per iteration, restarts included, as the game makes them.
 void BM_Generate(benchmark::State& state) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, Int(state.range(0)));
     ClockRandom random(12345);
     long attempts = 0;
@@ -32,7 +32,7 @@ BENCHMARK(BM_Generate)->Arg(3)->Arg(6)->Arg(9);
 
 // Everything a new game costs the model: the puzzle, the bar dominoes and the reset.
 void BM_NewGame(benchmark::State& state) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, Int(state.range(0)));
     ClockRandom random(12345);
     for (auto _ : state) {
@@ -47,7 +47,7 @@ BENCHMARK(BM_NewGame)->Arg(3)->Arg(6)->Arg(9);
 // A placement and its take-back on the middle of a 9:9 board; items are single moves.
 void BM_PlaceTakeBack(benchmark::State& state) {
     const bool across = state.range(0) == 0;
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, 9);
     ClockRandom random(12345);
     m.Generate(random, NoVisit{});

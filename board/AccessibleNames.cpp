@@ -1,6 +1,6 @@
 #include "AccessibleNames.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -18,12 +18,13 @@ struct Words {
 QString place(Int row, Int col) {
     return Words::tr("row %1 column %2").arg(row).arg(col);
 }
+} // namespace
 
-QString dominoText(const ModQuorrel& m, Int domino) {
+QString dominoText(const BoardState& m, Int domino) {
     return QString("%1:%2").arg(m.PipsOf[domino][0]).arg(m.PipsOf[domino][1]);
 }
 
-QString where(const ModQuorrel& m, BarRef ref) {
+QString barPlace(const BoardState& m, BarRef ref) {
     if (ref.family == Family::Vertical) {
         const Int row = m.VBarRow(ref.index);
         const Int col = m.VBarCol(ref.index);
@@ -46,9 +47,10 @@ QString where(const ModQuorrel& m, BarRef ref) {
         .arg(col);
 }
 
+namespace {
 // The state code is a base (open, wall, joint) plus one lock step per domino alongside;
 // on a border bar the border itself is the first step.
-QString stateText(const ModQuorrel& m, BarRef ref) {
+QString stateText(const BoardState& m, BarRef ref) {
     const Int state = m.State(ref);
     if (m.IsBorder(ref)) return Words::tr("border");
     if (state == BarJoint)
@@ -59,7 +61,7 @@ QString stateText(const ModQuorrel& m, BarRef ref) {
 }
 
 // Where the rings of one number stand, row by row: "row 1 columns 2 and 5, row 3 column 1".
-QString ringPlaces(const ModQuorrel& m, Int domino, Ring ring) {
+QString ringPlaces(const BoardState& m, Int domino, Ring ring) {
     QStringList rows;
     for (Int row = 1; row <= m.NumRows; ++row) {
         QStringList cols;
@@ -75,30 +77,30 @@ QString ringPlaces(const ModQuorrel& m, Int domino, Ring ring) {
     return rows.join(Words::tr(", "));
 }
 
-QString ringsOf(const ModQuorrel& m, Int domino, Ring ring, Int number) {
+QString ringsOf(const BoardState& m, Int domino, Ring ring, Int number) {
     const QString places = ringPlaces(m, domino, ring);
     return places.isEmpty() ? Words::tr("%1 on no free square").arg(number)
                             : Words::tr("%1 in %2").arg(number).arg(places);
 }
 } // namespace
 
-QString square(const ModQuorrel& m, Int cell) {
+QString square(const BoardState& m, Int cell) {
     const QString words = m.CellCovered[cell] ? Words::tr("%1, covered, row %2 column %3")
                                               : Words::tr("%1, free, row %2 column %3");
     return words.arg(m.CellValue(cell)).arg(m.CellRow(cell)).arg(m.CellCol(cell));
 }
 
-QString bar(const ModQuorrel& m, BarRef ref) {
-    return Words::tr("%1: %2").arg(where(m, ref), stateText(m, ref));
+QString bar(const BoardState& m, BarRef ref) {
+    return Words::tr("%1: %2").arg(barPlace(m, ref), stateText(m, ref));
 }
 
-QString pileDomino(const ModQuorrel& m, Int domino) {
+QString pileDomino(const BoardState& m, Int domino) {
     return (m.InPile[domino] ? Words::tr("domino %1, in the pile")
                              : Words::tr("domino %1, on the board"))
         .arg(dominoText(m, domino));
 }
 
-QString game(const ModQuorrel& m) {
+QString game(const BoardState& m) {
     //: K is the key that shows the keys' help; it stays K in every language.
     return Words::tr("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(m.HighDouble);
 }
@@ -112,45 +114,7 @@ QString pileHint() {
                      "Right-click to ring where its numbers stand.");
 }
 
-QString moveSaid(const ModQuorrel& m, const MoveResult& move) {
-    const int left = int(m.DominoesLeft);
-    switch (move.kind) {
-    case MoveKind::WallMarked:
-        return Words::tr("wall");
-    case MoveKind::WallRemoved:
-        return Words::tr("wall removed");
-    case MoveKind::Placed:
-        if (move.won)
-            return Words::tr("placed %1, the pile is empty").arg(dominoText(m, move.domino));
-        //: %1 is a domino such as 3:4; %n counts the dominoes still in the pile.
-        return Words::tr("placed %1, %n dominoes left", nullptr, left).arg(dominoText(m, move.domino));
-    case MoveKind::TakenBack:
-        //: %1 is a domino such as 3:4; %n counts the dominoes now in the pile.
-        return Words::tr("taken back %1, %n dominoes left", nullptr, left)
-            .arg(dominoText(m, move.domino));
-    case MoveKind::None:
-        break;
-    }
-    return {};
-}
-
-QString notPlaced(const ModQuorrel& m, BarRef ref) {
-    if (m.IsBorder(ref)) return Words::tr("not placed: border");
-    const Int state = m.State(ref);
-    const QString domino = dominoText(m, m.BarDomino(ref));
-    if (state == BarJoint) return Words::tr("%1 lies here already").arg(domino);
-    if (IsLocked(state)) return Words::tr("not placed: a domino lies alongside");
-    if (state == BarWall) return Words::tr("%1 not placed: wall").arg(domino);
-    if (m.InPile[m.BarDomino(ref)] != FlagTrue)
-        return Words::tr("%1 not placed: it is on the board").arg(domino);
-    return Words::tr("%1 not placed").arg(domino);
-}
-
-QString notClicked(const ModQuorrel& m, BarRef ref) {
-    return m.IsBorder(ref) ? Words::tr("border") : Words::tr("locked: a domino lies alongside");
-}
-
-QString located(const ModQuorrel& m, Int domino) {
+QString located(const BoardState& m, Int domino) {
     const Int a = m.PipsOf[domino][0];
     const Int b = m.PipsOf[domino][1];
     const QString low = ringsOf(m, domino, Ring::Low, a);
@@ -159,7 +123,7 @@ QString located(const ModQuorrel& m, Int domino) {
         .arg(dominoText(m, domino), low, ringsOf(m, domino, Ring::High, b));
 }
 
-QString onTheBoard(const ModQuorrel& m, Int domino) {
+QString onTheBoard(const BoardState& m, Int domino) {
     return Words::tr("%1 is on the board").arg(dominoText(m, domino));
 }
 

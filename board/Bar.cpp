@@ -39,7 +39,7 @@ void Bar::showState(Int state) {
 void Bar::paintEvent(QPaintEvent*) {
     if (color_ < 0) return;
     QPainter painter(this);
-    painter.drawPixmap(rect(), ImgBarColor(color_));
+    painter.drawPixmap(rect(), barPicture(color_));
 }
 
 void Bar::mousePressEvent(QMouseEvent* event) {

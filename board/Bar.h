@@ -5,7 +5,7 @@
 
 namespace quorrel::ui {
 
-// One bar between two squares (an element of ImgVBar or ImgHBar): shows one of the bar
+// One bar between two squares (an element of verticalBars_ or horizontalBars_): shows one of the bar
 // colours stretched over its rect. A left click is its Click; it takes dropped dominoes
 // while enabled.
 class Bar : public DropTarget {

@@ -2,14 +2,14 @@
 
 #include "AccessibleNames.h"
 #include "Bar.h"
-#include "BoardAccessibleNews.h"
+#include "BoardNews.h"
 #include "BoardAccessibleTable.h"
 #include "CursorMark.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
@@ -20,12 +20,12 @@
 namespace quorrel::ui {
 
 namespace {
-FrmDomMain* boardOf(const QWidget* control) {
-    return dynamic_cast<FrmDomMain*>(control->window());
+BoardWindow* boardOf(const QWidget* control) {
+    return dynamic_cast<BoardWindow*>(control->window());
 }
 
 QAccessibleInterface* tableOf(const QWidget* control) {
-    FrmDomMain* board = boardOf(control);
+    BoardWindow* board = boardOf(control);
     return board ? QAccessible::queryAccessibleInterface(board->accessibleTable()) : nullptr;
 }
 
@@ -40,11 +40,11 @@ public:
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
         if (underCursor_) {
-            const FrmDomMain* board = boardOf(widget());
+            const BoardWindow* board = boardOf(widget());
             s.focused = board && board->cursorTarget() == widget();
         } else {
             // Focused while it has the keyboard and the cursor does not show.
-            const FrmDomMain* board = boardOf(widget());
+            const BoardWindow* board = boardOf(widget());
             s.focused = widget()->hasFocus() && board && !board->cursorTarget();
         }
         return s;
@@ -52,9 +52,9 @@ public:
 
     // A bar and the hidden button stand in cells of the board's table.
     QAccessibleInterface* parent() const override {
-        const FrmDomMain* board = boardOf(widget());
+        const BoardWindow* board = boardOf(widget());
         QObject* cell =
-            board ? static_cast<BoardTable*>(board->accessibleTable())->cellOf(widget()) : nullptr;
+            board ? board->accessibleTable()->cellOf(widget()) : nullptr;
         return cell ? QAccessible::queryAccessibleInterface(cell) : QAccessibleWidget::parent();
     }
 
@@ -94,7 +94,7 @@ public:
 
 private:
     // A square only ever stands on a board.
-    const ModQuorrel& game() const { return boardOf(square_)->game(); }
+    const BoardState& game() const { return boardOf(square_)->game().state(); }
     Square* square_;
 };
 
@@ -154,7 +154,7 @@ public:
 // first pile label are not there.
 class ClientAccessible : public QAccessibleWidget {
 public:
-    explicit ClientAccessible(QWidget* client, FrmDomMain& board)
+    explicit ClientAccessible(QWidget* client, BoardWindow& board)
         : QAccessibleWidget(client, QAccessible::Client), board_(board) {}
 
     int childCount() const override { return int(listed().size()); }
@@ -178,14 +178,14 @@ private:
             auto* w = qobject_cast<QWidget*>(o);
             // Squares, bars and the hidden button are in the table.
             if (!w || dynamic_cast<Square*>(w) || dynamic_cast<Bar*>(w) ||
-                dynamic_cast<CursorMark*>(w) || w == board_.CmdHidden)
+                dynamic_cast<CursorMark*>(w) || w == board_.hiddenButton())
                 continue;
             if (auto* label = dynamic_cast<PileLabel*>(w); label && label->domino() == 0) continue;
             all.push_back(w);
         }
         return all;
     }
-    FrmDomMain& board_;
+    BoardWindow& board_;
 };
 
 // Square, Bar and the cursor's mark have no meta-object of their own, so Qt asks about them
@@ -195,7 +195,7 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
         if (auto* square = dynamic_cast<Square*>(object)) return new SquareAccessible(square);
         if (auto* bar = dynamic_cast<Bar*>(object)) return new BarAccessible(bar);
         auto* w = static_cast<QWidget*>(object);
-        if (auto* board = dynamic_cast<FrmDomMain*>(w->parentWidget()); board && board->client == w)
+        if (auto* board = dynamic_cast<BoardWindow*>(w->parentWidget()); board && board->client() == w)
             return new ClientAccessible(w, *board);
         return nullptr;
     }
@@ -203,7 +203,7 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
         // The hidden button only holds the focus while the board is played: a reader hears
         // the game and how to start, not a button that does nothing.
         auto* w = static_cast<QWidget*>(object);
-        if (w->objectName() == QLatin1String("CmdHidden") && dynamic_cast<FrmDomMain*>(w->window()))
+        if (w->objectName() == QLatin1String("hiddenButton") && dynamic_cast<BoardWindow*>(w->window()))
             return new BoardControlAccessible(w, QAccessible::Client, false);
         return nullptr;
     }

@@ -11,7 +11,7 @@ class QWidget;
 
 namespace quorrel::ui {
 
-class FrmDomMain;
+class BoardWindow;
 
 // Gives the board's own controls what a screen reader expects. The squares form a table
 // of rows and columns (BoardTable), whose children are the squares and the bars between
@@ -31,8 +31,8 @@ void installBoardAccessibility();
 // square rather than the whole row it would read on entering a new one.
 class BoardTable : public QObject {
 public:
-    explicit BoardTable(FrmDomMain& board);
-    FrmDomMain& board() const { return board_; }
+    explicit BoardTable(BoardWindow& board);
+    BoardWindow& board() const { return board_; }
 
     // After the load step has made the controls: the bars above a row of squares left to
     // right, then the row itself with the bars between its squares, row by row; a bar
@@ -55,7 +55,7 @@ public:
     Int barCol(BarRef bar) const;
 
 private:
-    FrmDomMain& board_;
+    BoardWindow& board_;
     std::vector<QObject*> children_;
     std::vector<QObject*> cells_;
     Int lastRow_ = 1;

@@ -4,10 +4,10 @@
 #include "AccessibleNames.h"
 #include "Bar.h"
 #include "BoardAccessible.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAccessibleObject>
 #include <QCoreApplication>
@@ -17,12 +17,12 @@
 
 namespace quorrel::ui {
 
-BoardTable::BoardTable(FrmDomMain& board) : QObject(board.client), board_(board) {
+BoardTable::BoardTable(BoardWindow& board) : QObject(board.client()), board_(board) {
     setObjectName("board");
 }
 
 void BoardTable::readInOrder() {
-    const ModQuorrel& m = board_.game();
+    const BoardState& m = board_.game().state();
     for (QObject* cell : cells_)
         delete cell;
     cells_.clear();
@@ -34,7 +34,7 @@ void BoardTable::readInOrder() {
     };
     // The button that holds the keyboard while the board is played stands for the board
     // until the cursor shows, so it comes first, in the cursor's row.
-    addBar(board_.CmdHidden);
+    addBar(board_.hiddenButton());
     for (Int row = 0; row <= m.NumRows; ++row) {
         if (row > 0) {
             addBar(board_.bar({Family::Vertical, m.VBarIndex(row, 0)}));
@@ -76,13 +76,13 @@ Int alongside(Int a, Int last, Int count) {
 } // namespace
 
 Int BoardTable::barRow(BarRef bar) const {
-    const ModQuorrel& m = board_.game();
+    const BoardState& m = board_.game().state();
     if (bar.family == Family::Vertical) return m.VBarRow(bar.index);
     return onwards(m.HBarRow(bar.index), lastRow_, m.NumRows);
 }
 
 Int BoardTable::barCol(BarRef bar) const {
-    const ModQuorrel& m = board_.game();
+    const BoardState& m = board_.game().state();
     if (bar.family == Family::Vertical) return alongside(m.VBarCol(bar.index), lastCol_, m.NumCols);
     return m.HBarCol(bar.index);
 }
@@ -154,8 +154,8 @@ public:
     }
     QAccessible::State state() const override { return {}; }
     QRect rect() const override {
-        const ModQuorrel& m = game();
-        QWidget* client = table_->board().client;
+        const BoardState& m = game();
+        QWidget* client = table_->board().client();
         const QRect first = table_->board().bar({Family::Horizontal, 0})->geometry();
         const QRect last =
             table_->board().bar({Family::Horizontal, Int(m.NumHBars() - 1)})->geometry();
@@ -163,7 +163,7 @@ public:
         return {client->mapToGlobal(area.topLeft()), area.size()};
     }
     QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(table_->board().client);
+        return QAccessible::queryAccessibleInterface(table_->board().client());
     }
     int childCount() const override { return int(table_->children().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -189,7 +189,7 @@ public:
     // Some bridges ask for cells beyond the table and use the answer unchecked: they get
     // the nearest square instead of nothing.
     QAccessibleInterface* cellAt(int row, int column) const override {
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const Int r = Int(std::clamp(row, 0, m.NumRows - 1) + 1);
         const Int c = Int(std::clamp(column, 0, m.NumCols - 1) + 1);
         return QAccessible::queryAccessibleInterface(table_->board().square(m.CellIndex(r, c)));
@@ -217,7 +217,7 @@ public:
     void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
-    const ModQuorrel& game() const { return table_->board().game(); }
+    const BoardState& game() const { return table_->board().game().state(); }
     BoardTable* table_;
 };
 } // namespace

@@ -1,6 +1,6 @@
 #include "BoardCursor.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <cstdlib>
 
@@ -72,7 +72,7 @@ void BoardCursor::toLastSquare() {
 }
 
 bool BoardCursor::inPile(Int low, Int high) const {
-    return m_.InPile[m_.DominoOf[low][high]] == FlagTrue;
+    return m_.InPile[m_.DominoOf[low][high]];
 }
 
 BoardCursor::Spot BoardCursor::spotOf(Int domino) const {
@@ -100,7 +100,7 @@ bool BoardCursor::nextInReading(Spot from, int direction, Spot& found) const {
 
 bool BoardCursor::enterPile() {
     if (m_.DominoesLeft <= 0) return false;
-    if (m_.InPile[domino_] != FlagTrue) {
+    if (!m_.InPile[domino_]) {
         Spot found{};
         if (!nextInReading(spotOf(domino_), +1, found) &&
             !nextInReading(spotOf(domino_), -1, found))

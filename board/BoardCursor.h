@@ -3,7 +3,7 @@
 #include "Types.h"
 
 namespace quorrel {
-struct ModQuorrel;
+struct BoardState;
 }
 
 namespace quorrel::ui {
@@ -18,7 +18,7 @@ public:
     enum class Place : unsigned char { Square, Bar, Pile };
     enum class Step : unsigned char { Left, Right, Up, Down };
 
-    explicit BoardCursor(const ModQuorrel& m) : m_(m) {}
+    explicit BoardCursor(const BoardState& m) : m_(m) {}
 
     Place place() const;
     // Valid for the place the cursor is at.
@@ -56,7 +56,7 @@ private:
     Int lastRow() const;
     Int lastCol() const;
 
-    const ModQuorrel& m_;
+    const BoardState& m_;
     // Grid position, from 1; odd row and column: a square.
     Int row_ = 1;
     Int col_ = 1;

@@ -3,16 +3,17 @@
 #include "AccessibleNames.h"
 #include "Bar.h"
 #include "BoardAccessible.h"
-#include "BoardAccessibleNews.h"
+#include "BoardNews.h"
 #include "BoardGeometry.h"
 #include "BoardInput.h"
 #include "CursorMark.h"
 #include "DigitKeys.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
+#include "MoveWords.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,22 +27,22 @@ namespace N = AccessibleNames;
 using Step = BoardCursor::Step;
 using Place = BoardCursor::Place;
 
-BoardKeys::BoardKeys(FrmDomMain& board, BoardInput& input)
-    : QObject(&board), board_(board), input_(input), cursor_(board.game()),
-      mark_(new CursorMark(board.client)), news_(new BoardNews(board.client)) {
+BoardKeys::BoardKeys(BoardWindow& board, BoardInput& input)
+    : QObject(&board), board_(board), input_(input), cursor_(board.game().state()),
+      mark_(new CursorMark(board.client())), news_(new BoardNews(board.client())) {
     // Digits locate from any of the buttons; everything else only from the hidden one,
     // where the focus is while the board is played.
-    for (QPushButton* button : {board.CmdHidden, board.CmdNew, board.CmdExit})
+    for (QPushButton* button : {board.hiddenButton(), board.newPuzzleButton(), board.exitButton()})
         button->installEventFilter(this);
 }
 
 bool BoardKeys::hasFocus() const {
-    return board_.CmdHidden->hasFocus();
+    return board_.hiddenButton()->hasFocus();
 }
 
 void BoardKeys::detach() {
     detached_ = true;
-    for (QPushButton* button : {board_.CmdHidden, board_.CmdNew, board_.CmdExit})
+    for (QPushButton* button : {board_.hiddenButton(), board_.newPuzzleButton(), board_.exitButton()})
         button->removeEventFilter(this);
 }
 
@@ -59,7 +60,7 @@ QWidget* BoardKeys::target() const {
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
-    const bool holder = watched == board_.CmdHidden;
+    const bool holder = watched == board_.hiddenButton();
     switch (event->type()) {
     case QEvent::ShortcutOverride: {
         // Esc is Exit's shortcut; while the cursor shows, the first Esc only hides it.
@@ -107,9 +108,9 @@ bool BoardKeys::digitKey(QKeyEvent* key) {
     }
     const int first = pendingDigit_;
     pendingDigit_ = -1;
-    const ModQuorrel& m = board_.game();
+    const BoardState& m = board_.game().state();
     if (first > m.HighDouble || value > m.HighDouble) {
-        announce(N::noDomino(first, value));
+        say(N::noDomino(first, value));
         return true;
     }
     locate(m.DominoOf[first][value]);
@@ -208,9 +209,9 @@ void BoardKeys::act() {
 
 // What a click does, on the bars a click reaches: a locked bar is disabled for the mouse.
 void BoardKeys::pressBar(BarRef ref) {
-    const ModQuorrel& m = board_.game();
+    const BoardState& m = board_.game().state();
     if (!board_.bar(ref)->isEnabled()) {
-        announce(N::notClicked(m, ref));
+        say(MoveWords::notClicked(m, ref));
         return;
     }
     input_.clickBar(ref.family, ref.index);
@@ -219,23 +220,23 @@ void BoardKeys::pressBar(BarRef ref) {
 // The drop of the domino that the bar's two squares show; the move may win and unload
 // the board, after which nothing of it may be touched.
 void BoardKeys::enterBar(BarRef ref) {
-    const ModQuorrel& m = board_.game();
+    const BoardState& m = board_.game().state();
     const Int left = m.DominoesLeft;
-    const QString refused = N::notPlaced(m, ref);
+    const QString refused = MoveWords::notPlaced(m, ref);
     const QPointer<BoardKeys> alive(this);
     if (!m.IsBorder(ref)) input_.dropOnBar(ref.family, ref.index, m.BarDomino(ref));
     if (!alive || board_.isUnloaded()) return;
-    if (m.DominoesLeft == left) announce(refused);
+    if (m.DominoesLeft == left) say(refused);
 }
 
 void BoardKeys::locate(Int domino) {
-    const ModQuorrel& m = board_.game();
-    if (m.InPile[domino] != FlagTrue) {
-        announce(N::onTheBoard(m, domino));
+    const BoardState& m = board_.game().state();
+    if (!m.InPile[domino]) {
+        say(N::onTheBoard(m, domino));
         return;
     }
     input_.locate(domino);
-    announce(N::located(m, domino));
+    say(N::located(m, domino));
 }
 
 void BoardKeys::showCursor() {
@@ -246,8 +247,8 @@ void BoardKeys::showCursor() {
 void BoardKeys::hideCursor() {
     shown_ = false;
     mark_->hide();
-    focusObject(board_.CmdHidden);
-    announce(N::cursorHidden());
+    focusObject(board_.hiddenButton());
+    say(N::cursorHidden());
 }
 
 void BoardKeys::follow() {
@@ -258,9 +259,8 @@ void BoardKeys::follow() {
         frame = BoardGeometry::barSpan(frame, cursor_.bar().family == Family::Vertical);
     mark_->frame(frame);
     if (cursor_.place() == Place::Square) {
-        const ModQuorrel& m = board_.game();
-        static_cast<BoardTable*>(board_.accessibleTable())
-            ->squareVisited(m.CellRow(cursor_.cell()), m.CellCol(cursor_.cell()));
+        const BoardState& m = board_.game().state();
+        board_.accessibleTable()->squareVisited(m.CellRow(cursor_.cell()), m.CellCol(cursor_.cell()));
     }
     focusObject(now);
 }
@@ -274,17 +274,16 @@ void BoardKeys::focusObject(QObject* object) {
     QAccessible::updateAccessibility(&event);
 }
 
-void BoardKeys::moveMade(const MoveResult& move) {
+void BoardKeys::moveMade() {
     // A domino placed by the mouse may be the one the cursor is on in the pile: it moves
     // on to the nearest one left, or back to the board when none is.
-    if (cursor_.inPile() && board_.game().InPile[cursor_.domino()] != FlagTrue) {
+    if (cursor_.inPile() && !board_.game().state().InPile[cursor_.domino()]) {
         if (!cursor_.enterPile()) cursor_.leavePile();
         follow();
     }
-    announce(N::moveSaid(board_.game(), move));
 }
 
-void BoardKeys::announce(const QString& words) {
+void BoardKeys::say(const QString& words) {
     if (!detached_) news_->say(words);
 }
 

@@ -15,7 +15,7 @@ namespace quorrel::ui {
 class BoardInput;
 class BoardNews;
 class CursorMark;
-class FrmDomMain;
+class BoardWindow;
 
 // Keyboard play on the board. The keys reach the hidden default button, which holds the
 // focus when the board opens; the cursor only shows once the player presses a key that
@@ -29,17 +29,19 @@ class FrmDomMain;
 //   End move over the dominoes still in it and Space or Enter rings one's numbers; two
 //   digits anywhere ring that domino's numbers; Esc hides the cursor and says that a
 //   second one is Exit, as always.
-// What each key or click did is said once, as news (BoardAccessibleNews.h).
+// What each key or click did is said once, as news (BoardNews.h).
 class BoardKeys : public QObject {
 public:
-    BoardKeys(FrmDomMain& board, BoardInput& input);
+    BoardKeys(BoardWindow& board, BoardInput& input);
 
     // The control the cursor is on while it is shown and the board has the focus, else
     // null: the one a screen reader is told has the focus.
     QWidget* target() const;
 
-    // Says what a move did.
-    void moveMade(const MoveResult& move);
+    // After a move: a domino placed may be the one the cursor is on in the pile.
+    void moveMade();
+    // Tells a screen reader `words` as news, while the board is played.
+    void say(const QString& words);
     // The words said last, for tests.
     const BoardNews& news() const { return *news_; }
     // Bars come to the front as they turn black; the mark stays above them.
@@ -65,9 +67,8 @@ private:
     // Frames the cursor's control and gives it the accessible focus.
     void follow();
     void focusObject(QObject* object);
-    void announce(const QString& words);
 
-    FrmDomMain& board_;
+    BoardWindow& board_;
     BoardInput& input_;
     BoardCursor cursor_;
     CursorMark* mark_;

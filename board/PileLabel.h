@@ -8,7 +8,7 @@ namespace quorrel::ui {
 
 class BoardInput;
 
-// One domino of the pile (an element of LblDomPile): " a: b" in a white box. Pressing
+// One domino of the pile (an element of pileLabels_): " a: b" in a white box. Pressing
 // the left button drags it at once; a right click asks where its numbers stand.
 class PileLabel : public QLabel {
 public:

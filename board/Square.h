@@ -8,7 +8,7 @@
 
 namespace quorrel::ui {
 
-// One square of the board (an element of PicGrid): shows a face picture and, over it,
+// One square of the board (an element of squares_): shows a face picture and, over it,
 // at most one locate ring. Takes dropped dominoes while enabled.
 class Square : public DropTarget {
 public:

@@ -1,8 +1,8 @@
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 namespace quorrel {
 
-void ModQuorrel::FillDominoTables(Int highDouble) {
+void BoardState::FillDominoTables(Int highDouble) {
     HighDouble = highDouble;
     Int counter = 0;
     for (Int a = 0; a <= HighDouble; ++a) {
@@ -15,13 +15,13 @@ void ModQuorrel::FillDominoTables(Int highDouble) {
     }
 }
 
-void ModQuorrel::ComputeSizes() {
+void BoardState::ComputeSizes() {
     NumRows = Int(HighDouble + 1);
     NumCols = Int(HighDouble + 2);
     NumDominoes = Int(NumRows * NumCols / 2);
 }
 
-bool ModQuorrel::IsBorder(BarRef bar) const {
+bool BoardState::IsBorder(BarRef bar) const {
     if (bar.family == Family::Vertical) {
         const Int col = VBarCol(bar.index);
         return col == 0 || col == NumCols;

@@ -1,10 +1,10 @@
 #pragma once
 
-// Template half of ModQuorrel: the puzzle generator. Kept in a header so that the
+// Template half of BoardState: the puzzle generator. Kept in a header so that the
 // random source and the visit hook inline into the walks; a 9:9 puzzle takes a few
 // hundred steps and should cost no more than that.
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 namespace quorrel {
 
@@ -19,7 +19,7 @@ inline constexpr Step DirStep[9] = {{0, 0}, {-1, 0}, {0, 1}, {0, 0}, {1, 0},
 inline constexpr Int OppositeOf[9] = {0, 4, 8, 0, 1, 0, 0, 0, 2};
 } // namespace generator_detail
 
-template <class Random, class Visit> int ModQuorrel::Generate(Random&& random, Visit&& visited) {
+template <class Random, class Visit> int BoardState::Generate(Random&& random, Visit&& visited) {
     for (int d = 0; d < 9; ++d)
         Opposite[d] = generator_detail::OppositeOf[d];
     int attempts = 1;
@@ -29,7 +29,7 @@ template <class Random, class Visit> int ModQuorrel::Generate(Random&& random, V
     return attempts;
 }
 
-template <class Random, class Visit> bool ModQuorrel::TryTiling(Random& random, Visit& visited) {
+template <class Random, class Visit> bool BoardState::TryTiling(Random& random, Visit& visited) {
     using generator_detail::DirStep;
     for (Int row = 1; row <= NumRows; ++row)
         for (Int col = 1; col <= NumCols; ++col)
@@ -88,7 +88,7 @@ template <class Random, class Visit> bool ModQuorrel::TryTiling(Random& random, 
     return true;
 }
 
-template <class Random> void ModQuorrel::Assign(Random& random) {
+template <class Random> void BoardState::Assign(Random& random) {
     using generator_detail::DirStep;
     // The bag starts full, in numbering order; a drawn position is refilled from the last.
     Int bag[MaxDominoes + 1][2];

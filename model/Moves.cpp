@@ -1,4 +1,4 @@
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <limits>
 
@@ -9,19 +9,19 @@ constexpr BarRef V(Int index) { return {Family::Vertical, index}; }
 constexpr BarRef H(Int index) { return {Family::Horizontal, index}; }
 } // namespace
 
-void ModQuorrel::ResetPlay() {
+void BoardState::ResetPlay() {
     for (Int v = 0; v < NumVBars(); ++v)
         VBarState[v] = IsBorder(V(v)) ? BarBorder : BarOpen;
     for (Int h = 0; h < NumHBars(); ++h)
         HBarState[h] = IsBorder(H(h)) ? BarBorder : BarOpen;
     for (Int d = 1; d <= NumDominoes; ++d)
-        InPile[d] = FlagTrue;
+        InPile[d] = true;
     for (Int c = 0; c < NumCells(); ++c)
-        CellCovered[c] = FlagFalse;
+        CellCovered[c] = false;
     DominoesLeft = Int((HighDouble + 2) * (HighDouble + 1) / 2);
 }
 
-void ModQuorrel::ComputeBarDominoes() {
+void BoardState::ComputeBarDominoes() {
     for (Int row = 1; row <= NumRows; ++row) {
         for (Int col = 1; col <= NumCols; ++col) {
             const Int v = Value(row, col);
@@ -33,12 +33,12 @@ void ModQuorrel::ComputeBarDominoes() {
     }
 }
 
-bool ModQuorrel::BarFits(Family family, Int bar, Int domino) const {
+bool BoardState::BarFits(Family family, Int bar, Int domino) const {
     const BarRef ref{family, bar};
     return ValidBar(ref) && State(ref) == BarOpen && BarDomino(ref) == domino;
 }
 
-MoveResult ModQuorrel::ToggleWall(Family family, Int bar) {
+MoveResult BoardState::ToggleWall(Family family, Int bar) {
     const BarRef ref{family, bar};
     if (!ValidBar(ref))
         return {};
@@ -55,43 +55,43 @@ MoveResult ModQuorrel::ToggleWall(Family family, Int bar) {
     return result.kind == MoveKind::None ? MoveResult{} : result;
 }
 
-std::array<BarRef, 6> ModQuorrel::SidesAcross(Int r, Int c) const {
+std::array<BarRef, 6> BoardState::SidesAcross(Int r, Int c) const {
     return {V(VBarIndex(r, Int(c - 1))),     V(VBarIndex(r, Int(c + 1))),
             H(HBarIndex(Int(r - 1), c)),     H(HBarIndex(Int(r - 1), Int(c + 1))),
             H(HBarIndex(r, c)),              H(HBarIndex(r, Int(c + 1)))};
 }
 
-std::array<BarRef, 6> ModQuorrel::SidesDown(Int r, Int c) const {
+std::array<BarRef, 6> BoardState::SidesDown(Int r, Int c) const {
     return {H(HBarIndex(Int(r - 1), c)),     H(HBarIndex(Int(r + 1), c)),
             V(VBarIndex(r, Int(c - 1))),     V(VBarIndex(Int(r + 1), Int(c - 1))),
             V(VBarIndex(r, c)),              V(VBarIndex(Int(r + 1), c))};
 }
 
-MoveResult ModQuorrel::Lay(BarRef joint, Int domino, std::array<Int, 2> cells,
+MoveResult BoardState::Lay(BarRef joint, Int domino, std::array<Int, 2> cells,
                            const std::array<BarRef, 6>& sides) {
-    InPile[domino] = FlagFalse;
+    InPile[domino] = false;
     --DominoesLeft;
-    CellCovered[cells[0]] = CellCovered[cells[1]] = FlagTrue;
+    CellCovered[cells[0]] = CellCovered[cells[1]] = true;
     for (const BarRef& side : sides)
         State(side) = Int(State(side) + BarLockStep);
     State(joint) = BarJoint;
     return {MoveKind::Placed, domino, joint, cells, sides, Won()};
 }
 
-MoveResult ModQuorrel::Lift(BarRef joint, std::array<Int, 2> cells,
+MoveResult BoardState::Lift(BarRef joint, std::array<Int, 2> cells,
                             const std::array<BarRef, 6>& sides) {
     const Int domino = BarDomino(joint);
-    InPile[domino] = FlagTrue;
+    InPile[domino] = true;
     ++DominoesLeft;
-    CellCovered[cells[0]] = CellCovered[cells[1]] = FlagFalse;
+    CellCovered[cells[0]] = CellCovered[cells[1]] = false;
     for (const BarRef& side : sides)
         State(side) = Int(State(side) - BarLockStep);
     State(joint) = BarOpen;
     return {MoveKind::TakenBack, domino, joint, cells, sides, false};
 }
 
-MoveResult ModQuorrel::PlaceAcross(Int vbar, Int domino) {
-    if (!ValidDomino(domino) || InPile[domino] != FlagTrue ||
+MoveResult BoardState::PlaceAcross(Int vbar, Int domino) {
+    if (!ValidDomino(domino) || !InPile[domino] ||
         !BarFits(Family::Vertical, vbar, domino))
         return {};
     const Int r = VBarRow(vbar);
@@ -99,8 +99,8 @@ MoveResult ModQuorrel::PlaceAcross(Int vbar, Int domino) {
     return Lay(V(vbar), domino, {CellIndex(r, c), CellIndex(r, Int(c + 1))}, SidesAcross(r, c));
 }
 
-MoveResult ModQuorrel::PlaceDown(Int hbar, Int domino) {
-    if (!ValidDomino(domino) || InPile[domino] != FlagTrue ||
+MoveResult BoardState::PlaceDown(Int hbar, Int domino) {
+    if (!ValidDomino(domino) || !InPile[domino] ||
         !BarFits(Family::Horizontal, hbar, domino))
         return {};
     const Int r = HBarRow(hbar);
@@ -108,7 +108,7 @@ MoveResult ModQuorrel::PlaceDown(Int hbar, Int domino) {
     return Lay(H(hbar), domino, {CellIndex(r, c), CellIndex(Int(r + 1), c)}, SidesDown(r, c));
 }
 
-MoveResult ModQuorrel::TakeBackAcross(Int vbar) {
+MoveResult BoardState::TakeBackAcross(Int vbar) {
     if (!ValidBar(V(vbar)) || VBarState[vbar] != BarJoint)
         return {};
     const Int r = VBarRow(vbar);
@@ -116,7 +116,7 @@ MoveResult ModQuorrel::TakeBackAcross(Int vbar) {
     return Lift(V(vbar), {CellIndex(r, c), CellIndex(r, Int(c + 1))}, SidesAcross(r, c));
 }
 
-MoveResult ModQuorrel::TakeBackDown(Int hbar) {
+MoveResult BoardState::TakeBackDown(Int hbar) {
     if (!ValidBar(H(hbar)) || HBarState[hbar] != BarJoint)
         return {};
     const Int r = HBarRow(hbar);
@@ -124,7 +124,7 @@ MoveResult ModQuorrel::TakeBackDown(Int hbar) {
     return Lift(H(hbar), {CellIndex(r, c), CellIndex(Int(r + 1), c)}, SidesDown(r, c));
 }
 
-MoveResult ModQuorrel::ClickBar(Family family, Int bar) {
+MoveResult BoardState::ClickBar(Family family, Int bar) {
     const BarRef ref{family, bar};
     if (!ValidBar(ref))
         return {};
@@ -136,12 +136,12 @@ MoveResult ModQuorrel::ClickBar(Family family, Int bar) {
     }
 }
 
-MoveResult ModQuorrel::DropOnBar(Family family, Int bar, Int domino) {
+MoveResult BoardState::DropOnBar(Family family, Int bar, Int domino) {
     return family == Family::Vertical ? PlaceAcross(bar, domino) : PlaceDown(bar, domino);
 }
 
-MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, int sy) {
-    if (!ValidCell(cell) || CellCovered[cell] != FlagFalse) return {};
+MoveResult BoardState::DropOnSquare(Int cell, Int domino, int x, int y, int sx, int sy) {
+    if (!ValidCell(cell) || CellCovered[cell]) return {};
     const Int row = CellRow(cell);
     const Int col = CellCol(cell);
     enum Side { Left, Top, Bottom, Right };
@@ -167,8 +167,8 @@ MoveResult ModQuorrel::DropOnSquare(Int cell, Int domino, int x, int y, int sx, 
     return {};
 }
 
-Ring ModQuorrel::RingFor(Int cell, Int domino) const {
-    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell] != FlagFalse)
+Ring BoardState::RingFor(Int cell, Int domino) const {
+    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell])
         return Ring::None;
     const Int v = CellValue(cell);
     if (v == PipsOf[domino][0])

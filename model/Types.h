@@ -4,12 +4,8 @@
 
 namespace quorrel {
 
-// The game keeps its tables as 16-bit signed integers; flags hold -1 for true, 0 for false
-// (named so that X11's True and False macros cannot clash with them).
+// The game keeps its tables as 16-bit signed integers.
 using Int = std::int16_t;
-using Flag = std::int16_t;
-inline constexpr Flag FlagTrue = -1;
-inline constexpr Flag FlagFalse = 0;
 
 // Capacity: every table is sized once for the largest set, 9:9.
 inline constexpr Int MinHighDouble = 3;

@@ -2,6 +2,69 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>Über Quorrel</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Erstellt vom</translation>
+    </message>
+    <message>
+        <source>the Quorrel team</source>
+        <translation>Quorrel-Team</translation>
+    </message>
+    <message>
+        <source>Feb 2001</source>
+        <translation>Feb. 2001</translation>
+    </message>
+    <message>
+        <source>today is the 20th</source>
+        <translation>heute ist der 20.</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>email me if you find bugs</source>
+        <translation>schreib mir, wenn du Fehler findest</translation>
+    </message>
+    <message>
+        <source>Written by the Quorrel team</source>
+        <translation>Erstellt vom Quorrel-Team</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <translation>Stand: %1</translation>
+    </message>
+    <message>
+        <source>Quorrel %1</source>
+        <translation>Quorrel %1</translation>
+    </message>
+    <message>
+        <source>two:two</source>
+        <translation>zwei:zwei</translation>
+    </message>
+    <message>
+        <source>domino %1</source>
+        <translation>Dominostein %1</translation>
+    </message>
+    <message>
+        <source>one:four</source>
+        <translation>eins:vier</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>click me to continue</source>
+        <translation>klick mich, dann geht es weiter</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>row %1 column %2</source>
@@ -108,58 +171,6 @@
         <translation>Zieh ihn auf den Balken zwischen seinen beiden Zahlen oder auf eines ihrer Felder. Ein Rechtsklick umkringelt, wo seine Zahlen stehen.</translation>
     </message>
     <message>
-        <source>wall removed</source>
-        <translation>Wand entfernt</translation>
-    </message>
-    <message>
-        <source>placed %1, the pile is empty</source>
-        <translation>%1 gelegt, der Vorrat ist leer</translation>
-    </message>
-    <message numerus="yes">
-        <source>placed %1, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes still in the pile.</extracomment>
-        <translation>
-            <numerusform>%1 gelegt, noch %n Dominostein übrig</numerusform>
-            <numerusform>%1 gelegt, noch %n Dominosteine übrig</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>taken back %1, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes now in the pile.</extracomment>
-        <translation>
-            <numerusform>%1 zurückgenommen, noch %n Dominostein übrig</numerusform>
-            <numerusform>%1 zurückgenommen, noch %n Dominosteine übrig</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>not placed: border</source>
-        <translation>nicht gelegt: Rand</translation>
-    </message>
-    <message>
-        <source>%1 lies here already</source>
-        <translation>%1 liegt hier schon</translation>
-    </message>
-    <message>
-        <source>not placed: a domino lies alongside</source>
-        <translation>nicht gelegt: daneben liegt ein Dominostein</translation>
-    </message>
-    <message>
-        <source>%1 not placed: wall</source>
-        <translation>%1 nicht gelegt: Wand</translation>
-    </message>
-    <message>
-        <source>%1 not placed: it is on the board</source>
-        <translation>%1 nicht gelegt: Er liegt schon auf dem Spielfeld</translation>
-    </message>
-    <message>
-        <source>%1 not placed</source>
-        <translation>%1 nicht gelegt</translation>
-    </message>
-    <message>
-        <source>locked: a domino lies alongside</source>
-        <translation>gesperrt: daneben liegt ein Dominostein</translation>
-    </message>
-    <message>
         <source>%1 located: %2</source>
         <translation>%1 gefunden: %2</translation>
     </message>
@@ -186,225 +197,6 @@
     <message>
         <source>row %1</source>
         <translation>Zeile %1</translation>
-    </message>
-</context>
-<context>
-    <name>FrmAuthorVop</name>
-    <message>
-        <source>About</source>
-        <translation>Über Quorrel</translation>
-    </message>
-    <message>
-        <source>Written by</source>
-        <translation>Erstellt vom</translation>
-    </message>
-    <message>
-        <source>the Quorrel team</source>
-        <translation>Quorrel-Team</translation>
-    </message>
-    <message>
-        <source>Feb 2001</source>
-        <translation>Feb. 2001</translation>
-    </message>
-    <message>
-        <source>today is the 20th</source>
-        <translation>heute ist der 20.</translation>
-    </message>
-    <message>
-        <source>Version 2.0</source>
-        <translation>Version 2.0</translation>
-    </message>
-    <message>
-        <source>email me if you find bugs</source>
-        <translation>schreib mir, wenn du Fehler findest</translation>
-    </message>
-    <message>
-        <source>Written by the Quorrel team</source>
-        <translation>Erstellt vom Quorrel-Team</translation>
-    </message>
-    <message>
-        <source>Dated %1</source>
-        <translation>Stand: %1</translation>
-    </message>
-    <message>
-        <source>Quorrel %1</source>
-        <translation>Quorrel %1</translation>
-    </message>
-    <message>
-        <source>two:two</source>
-        <translation>zwei:zwei</translation>
-    </message>
-    <message>
-        <source>domino %1</source>
-        <translation>Dominostein %1</translation>
-    </message>
-    <message>
-        <source>one:four</source>
-        <translation>eins:vier</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>click me to continue</source>
-        <translation>klick mich, dann geht es weiter</translation>
-    </message>
-</context>
-<context>
-    <name>FrmHow</name>
-    <message>
-        <source>How to use the program</source>
-        <translation>So bedienst du das Programm</translation>
-    </message>
-    <message>
-        <source>Welcome to Quorrel</source>
-        <translation>Willkommen bei Quorrel</translation>
-    </message>
-    <message>
-        <source>&amp;Back to What</source>
-        <translation>&amp;Zurück zu Was</translation>
-    </message>
-    <message>
-        <source>&amp;Tips ...</source>
-        <translation>&amp;Tipps ...</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>FrmTip</name>
-    <message>
-        <source>Next &amp;Tip</source>
-        <translation>Nächster &amp;Tipp</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>Tip # 1</source>
-        <translation>Tipp Nr. 1</translation>
-    </message>
-    <message>
-        <source>Look for one-of-a-kinds</source>
-        <translation>Nach Einzelstücken suchen</translation>
-    </message>
-    <message>
-        <source>&amp;Back to How</source>
-        <translation>&amp;Zurück zu Wie</translation>
-    </message>
-    <message>
-        <source>Tip # 2</source>
-        <translation>Tipp Nr. 2</translation>
-    </message>
-    <message>
-        <source>Build Walls</source>
-        <translation>Wände ziehen</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Zurück</translation>
-    </message>
-    <message>
-        <source>Tip # 3</source>
-        <translation>Tipp Nr. 3</translation>
-    </message>
-    <message>
-        <source>One, Surrounded by one kind</source>
-        <translation>Eins, umringt von einer Sorte</translation>
-    </message>
-    <message>
-        <source>Tip # 4</source>
-        <translation>Tipp Nr. 4</translation>
-    </message>
-    <message>
-        <source>Two, Surrounded by two kinds</source>
-        <translation>Zwei, umringt von zwei Sorten</translation>
-    </message>
-    <message>
-        <source>Tip # 5</source>
-        <translation>Tipp Nr. 5</translation>
-    </message>
-    <message>
-        <source>Even amount of squares</source>
-        <translation>Gerade Anzahl Felder</translation>
-    </message>
-    <message>
-        <source>Tip # 6</source>
-        <translation>Tipp Nr. 6</translation>
-    </message>
-    <message>
-        <source>Multipe solutions are OK</source>
-        <translation>Mehrere Lösungen sind okay</translation>
-    </message>
-    <message>
-        <source>Tip # 7</source>
-        <translation>Tipp Nr. 7</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Ecken abschneiden</translation>
-    </message>
-    <message>
-        <source>Tip # 8</source>
-        <translation>Tipp Nr. 8</translation>
-    </message>
-    <message>
-        <source>Think ahead</source>
-        <translation>Vorausdenken</translation>
-    </message>
-    <message>
-        <source>Tip # 9</source>
-        <translation>Tipp Nr. 9</translation>
-    </message>
-    <message>
-        <source>Recheck the board</source>
-        <translation>Spielfeld neu prüfen</translation>
-    </message>
-</context>
-<context>
-    <name>FrmWhat</name>
-    <message>
-        <source>What&apos;s going on</source>
-        <translation>Was ist hier los?</translation>
-    </message>
-    <message>
-        <source>Welcome to Quorrel</source>
-        <translation>Willkommen bei Quorrel</translation>
-    </message>
-    <message>
-        <source>How ...</source>
-        <translation>Wie ...</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-</context>
-<context>
-    <name>FrmWinDom</name>
-    <message>
-        <source>Yaaaaayyyy  !!!!!!</source>
-        <translation>Juhuuuuuu!!!!!!</translation>
-    </message>
-    <message>
-        <source>   Congratulations  !   Sorry this isn&apos;t spiffier.  I&apos;ll work on it later.</source>
-        <translation>Glückwunsch! Sorry, dass das hier nicht schicker ist. Ich arbeite noch dran.</translation>
-    </message>
-    <message>
-        <source>&amp;Same Size</source>
-        <translation>&amp;Gleich groß</translation>
-    </message>
-    <message>
-        <source>&amp;Change Size</source>
-        <translation>&amp;Andere Größe</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
@@ -583,6 +375,29 @@
     </message>
 </context>
 <context>
+    <name>HowWindow</name>
+    <message>
+        <source>How to use the program</source>
+        <translation>So bedienst du das Programm</translation>
+    </message>
+    <message>
+        <source>Welcome to Quorrel</source>
+        <translation>Willkommen bei Quorrel</translation>
+    </message>
+    <message>
+        <source>&amp;Back to What</source>
+        <translation>&amp;Zurück zu Was</translation>
+    </message>
+    <message>
+        <source>&amp;Tips ...</source>
+        <translation>&amp;Tipps ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>The keys on the board:</source>
@@ -633,6 +448,149 @@
     </message>
 </context>
 <context>
+    <name>MoveWords</name>
+    <message>
+        <source>border</source>
+        <translation>Rand</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>wall removed</source>
+        <translation>Wand entfernt</translation>
+    </message>
+    <message>
+        <source>placed %1, the pile is empty</source>
+        <translation>%1 gelegt, der Vorrat ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>placed %1, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes still in the pile.</extracomment>
+        <translation>
+            <numerusform>%1 gelegt, noch %n Dominostein übrig</numerusform>
+            <numerusform>%1 gelegt, noch %n Dominosteine übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>taken back %1, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes now in the pile.</extracomment>
+        <translation>
+            <numerusform>%1 zurückgenommen, noch %n Dominostein übrig</numerusform>
+            <numerusform>%1 zurückgenommen, noch %n Dominosteine übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not placed: border</source>
+        <translation>nicht gelegt: Rand</translation>
+    </message>
+    <message>
+        <source>%1 lies here already</source>
+        <translation>%1 liegt hier schon</translation>
+    </message>
+    <message>
+        <source>not placed: a domino lies alongside</source>
+        <translation>nicht gelegt: daneben liegt ein Dominostein</translation>
+    </message>
+    <message>
+        <source>%1 not placed: wall</source>
+        <translation>%1 nicht gelegt: Wand</translation>
+    </message>
+    <message>
+        <source>%1 not placed: it is on the board</source>
+        <translation>%1 nicht gelegt: Er liegt schon auf dem Spielfeld</translation>
+    </message>
+    <message>
+        <source>%1 not placed</source>
+        <translation>%1 nicht gelegt</translation>
+    </message>
+    <message>
+        <source>locked: a domino lies alongside</source>
+        <translation>gesperrt: daneben liegt ein Dominostein</translation>
+    </message>
+    <message>
+        <source>row %1 columns %2 and %3</source>
+        <translation>Zeile %1 Spalten %2 und %3</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 column %3</source>
+        <translation>Zeilen %1 und %2 Spalte %3</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>nichts zu wiederholen</translation>
+    </message>
+    <message>
+        <source>nothing undone: the board has changed</source>
+        <translation>nichts rückgängig gemacht: das Spielfeld hat sich geändert</translation>
+    </message>
+    <message>
+        <source>nothing redone: the board has changed</source>
+        <translation>nichts wiederholt: das Spielfeld hat sich geändert</translation>
+    </message>
+    <message>
+        <source>undone: wall at %1</source>
+        <translation>rückgängig: Wand am %1</translation>
+    </message>
+    <message>
+        <source>redone: wall at %1</source>
+        <translation>wiederholt: Wand am %1</translation>
+    </message>
+    <message>
+        <source>undone: wall removed at %1</source>
+        <translation>rückgängig: Wand entfernt am %1</translation>
+    </message>
+    <message>
+        <source>redone: wall removed at %1</source>
+        <translation>wiederholt: Wand entfernt am %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>undone: placed %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>rückgängig: %1 gelegt in %2, noch %n Dominostein übrig</numerusform>
+            <numerusform>rückgängig: %1 gelegt in %2, noch %n Dominosteine übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>redone: placed %1 at %2, the pile is empty</source>
+        <translation>wiederholt: %1 gelegt in %2, der Vorrat ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>redone: placed %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>wiederholt: %1 gelegt in %2, noch %n Dominostein übrig</numerusform>
+            <numerusform>wiederholt: %1 gelegt in %2, noch %n Dominosteine übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>redone: taken back %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>wiederholt: %1 zurückgenommen aus %2, noch %n Dominostein übrig</numerusform>
+            <numerusform>wiederholt: %1 zurückgenommen aus %2, noch %n Dominosteine übrig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>undone: taken back %1 at %2, the pile is empty</source>
+        <translation>rückgängig: %1 zurückgenommen aus %2, der Vorrat ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>undone: taken back %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>rückgängig: %1 zurückgenommen aus %2, noch %n Dominostein übrig</numerusform>
+            <numerusform>rückgängig: %1 zurückgenommen aus %2, noch %n Dominosteine übrig</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tip7Diagram</name>
     <message>
         <source>blue bar</source>
@@ -653,6 +611,152 @@
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
         <translation>... darfst du einen der blauen Balken als Wand markieren.</translation>
+    </message>
+</context>
+<context>
+    <name>TipWindow</name>
+    <message>
+        <source>&amp;1 Look for one-of-a-kinds</source>
+        <translation>&amp;1 Nach Einzelstücken suchen</translation>
+    </message>
+    <message>
+        <source>&amp;2 Build Walls</source>
+        <translation>&amp;2 Wände ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;3 One, surrounded by one kind</source>
+        <translation>&amp;3 Eins, umringt von einer Sorte</translation>
+    </message>
+    <message>
+        <source>&amp;4 Two, surrounded by two kinds</source>
+        <translation>&amp;4 Zwei, umringt von zwei Sorten</translation>
+    </message>
+    <message>
+        <source>&amp;5 Even amount of squares</source>
+        <translation>&amp;5 Gerade Anzahl Felder</translation>
+    </message>
+    <message>
+        <source>&amp;6 Multiple solutions are OK</source>
+        <translation>&amp;6 Mehrere Lösungen sind okay</translation>
+    </message>
+    <message>
+        <source>&amp;7 Cut corners</source>
+        <translation>&amp;7 Ecken abschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;8 Think ahead</source>
+        <translation>&amp;8 Vorausdenken</translation>
+    </message>
+    <message>
+        <source>&amp;9 Recheck the board</source>
+        <translation>&amp;9 Spielfeld neu prüfen</translation>
+    </message>
+    <message>
+        <source>Next &amp;Tip</source>
+        <translation>Nächster &amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Tip # 1</source>
+        <translation>Tipp Nr. 1</translation>
+    </message>
+    <message>
+        <source>Look for one-of-a-kinds</source>
+        <translation>Nach Einzelstücken suchen</translation>
+    </message>
+    <message>
+        <source>&amp;Back to How</source>
+        <translation>&amp;Zurück zu Wie</translation>
+    </message>
+    <message>
+        <source>Tip # 2</source>
+        <translation>Tipp Nr. 2</translation>
+    </message>
+    <message>
+        <source>Build Walls</source>
+        <translation>Wände ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>Tip # 3</source>
+        <translation>Tipp Nr. 3</translation>
+    </message>
+    <message>
+        <source>One, Surrounded by one kind</source>
+        <translation>Eins, umringt von einer Sorte</translation>
+    </message>
+    <message>
+        <source>Tip # 4</source>
+        <translation>Tipp Nr. 4</translation>
+    </message>
+    <message>
+        <source>Two, Surrounded by two kinds</source>
+        <translation>Zwei, umringt von zwei Sorten</translation>
+    </message>
+    <message>
+        <source>Tip # 5</source>
+        <translation>Tipp Nr. 5</translation>
+    </message>
+    <message>
+        <source>Even amount of squares</source>
+        <translation>Gerade Anzahl Felder</translation>
+    </message>
+    <message>
+        <source>Tip # 6</source>
+        <translation>Tipp Nr. 6</translation>
+    </message>
+    <message>
+        <source>Multipe solutions are OK</source>
+        <translation>Mehrere Lösungen sind okay</translation>
+    </message>
+    <message>
+        <source>Tip # 7</source>
+        <translation>Tipp Nr. 7</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Ecken abschneiden</translation>
+    </message>
+    <message>
+        <source>Tip # 8</source>
+        <translation>Tipp Nr. 8</translation>
+    </message>
+    <message>
+        <source>Think ahead</source>
+        <translation>Vorausdenken</translation>
+    </message>
+    <message>
+        <source>Tip # 9</source>
+        <translation>Tipp Nr. 9</translation>
+    </message>
+    <message>
+        <source>Recheck the board</source>
+        <translation>Spielfeld neu prüfen</translation>
+    </message>
+</context>
+<context>
+    <name>WhatWindow</name>
+    <message>
+        <source>What&apos;s going on</source>
+        <translation>Was ist hier los?</translation>
+    </message>
+    <message>
+        <source>Welcome to Quorrel</source>
+        <translation>Willkommen bei Quorrel</translation>
+    </message>
+    <message>
+        <source>How ...</source>
+        <translation>Wie ...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -700,43 +804,7 @@ des Fenstersystems); siehe quorrel(6).</translation>
     </message>
 </context>
 <context>
-    <name>quorrel::ui::FrmDomMain</name>
-    <message>
-        <source>&amp;1 Look for one-of-a-kinds</source>
-        <translation>&amp;1 Nach Einzelstücken suchen</translation>
-    </message>
-    <message>
-        <source>&amp;2 Build Walls</source>
-        <translation>&amp;2 Wände ziehen</translation>
-    </message>
-    <message>
-        <source>&amp;3 One, surrounded by one kind</source>
-        <translation>&amp;3 Eins, umringt von einer Sorte</translation>
-    </message>
-    <message>
-        <source>&amp;4 Two, surrounded by two kinds</source>
-        <translation>&amp;4 Zwei, umringt von zwei Sorten</translation>
-    </message>
-    <message>
-        <source>&amp;5 Even amount of squares</source>
-        <translation>&amp;5 Gerade Anzahl Felder</translation>
-    </message>
-    <message>
-        <source>&amp;6 Multiple solutions are OK</source>
-        <translation>&amp;6 Mehrere Lösungen sind okay</translation>
-    </message>
-    <message>
-        <source>&amp;7 Cut corners</source>
-        <translation>&amp;7 Ecken abschneiden</translation>
-    </message>
-    <message>
-        <source>&amp;8 Think ahead</source>
-        <translation>&amp;8 Vorausdenken</translation>
-    </message>
-    <message>
-        <source>&amp;9 Recheck the board</source>
-        <translation>&amp;9 Spielfeld neu prüfen</translation>
-    </message>
+    <name>quorrel::ui::BoardWindow</name>
     <message>
         <source>Quorrel</source>
         <translation>Quorrel</translation>
@@ -779,7 +847,25 @@ des Fenstersystems); siehe quorrel(6).</translation>
     </message>
 </context>
 <context>
-    <name>quorrel::ui::FrmMenu</name>
+    <name>quorrel::ui::Hints</name>
+    <message>
+        <source>Hints</source>
+        <translation>Hinweise</translation>
+    </message>
+    <message>
+        <source>Maybe in version 3...</source>
+        <translation>Vielleicht in Version 3 ...</translation>
+    </message>
+</context>
+<context>
+    <name>quorrel::ui::PileLabel</name>
+    <message>
+        <source> %1: %2</source>
+        <translation> %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorrel::ui::StartWindow</name>
     <message>
         <source>Welcome to Quorrel</source>
         <translation>Willkommen!</translation>
@@ -830,21 +916,26 @@ des Fenstersystems); siehe quorrel(6).</translation>
     </message>
 </context>
 <context>
-    <name>quorrel::ui::Hints</name>
+    <name>quorrel::ui::WinDialog</name>
     <message>
-        <source>Hints</source>
-        <translation>Hinweise</translation>
+        <source>Yaaaaayyyy  !!!!!!</source>
+        <translation>Juhuuuuuu!!!!!!</translation>
     </message>
     <message>
-        <source>Maybe in version 3...</source>
-        <translation>Vielleicht in Version 3 ...</translation>
+        <source>   Congratulations  !   Sorry this isn&apos;t spiffier.  I&apos;ll work on it later.</source>
+        <translation>Glückwunsch! Sorry, dass das hier nicht schicker ist. Ich arbeite noch dran.</translation>
     </message>
-</context>
-<context>
-    <name>quorrel::ui::PileLabel</name>
     <message>
-        <source> %1: %2</source>
-        <translation> %1: %2</translation>
+        <source>&amp;Same Size</source>
+        <translation>&amp;Gleich groß</translation>
+    </message>
+    <message>
+        <source>&amp;Change Size</source>
+        <translation>&amp;Andere Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,70 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AboutWindow</name>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Written by</source>
+        <translation>Écrit par</translation>
+    </message>
+    <message>
+        <source>the Quorrel team</source>
+        <translation>l’équipe Quorrel</translation>
+    </message>
+    <message>
+        <source>Feb 2001</source>
+        <translation>févr. 2001</translation>
+    </message>
+    <message>
+        <source>today is the 20th</source>
+        <translation>nous sommes le 20</translation>
+    </message>
+    <message>
+        <source>Version 2.0</source>
+        <translation>Version 2.0</translation>
+    </message>
+    <message>
+        <source>email me if you find bugs</source>
+        <translation>écrivez-moi si vous trouvez des bugs</translation>
+    </message>
+    <message>
+        <source>Written by the Quorrel team</source>
+        <translation>Écrit par l’équipe Quorrel</translation>
+    </message>
+    <message>
+        <source>Dated %1</source>
+        <translation>Date&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Quorrel %1</source>
+        <translation>Quorrel %1</translation>
+    </message>
+    <message>
+        <source>two:two</source>
+        <translation>deux:deux</translation>
+    </message>
+    <message>
+        <source>domino %1</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>domino %1</translation>
+    </message>
+    <message>
+        <source>one:four</source>
+        <translation>un:quatre</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>click me to continue</source>
+        <translation>cliquez-moi pour continuer</translation>
+    </message>
+</context>
+<context>
     <name>AccessibleNames</name>
     <message>
         <source>row %1 column %2</source>
@@ -107,58 +171,6 @@
         <translation>Faites-le glisser sur la barre entre ses deux nombres, ou sur l’une de leurs cases. Un clic droit entoure les cases où figurent ses nombres.</translation>
     </message>
     <message>
-        <source>wall removed</source>
-        <translation>mur enlevé</translation>
-    </message>
-    <message>
-        <source>placed %1, the pile is empty</source>
-        <translation>%1 posé, la pioche est vide</translation>
-    </message>
-    <message numerus="yes">
-        <source>placed %1, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes still in the pile.</extracomment>
-        <translation>
-            <numerusform>%1 posé, il reste %n domino</numerusform>
-            <numerusform>%1 posé, il reste %n dominos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>taken back %1, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes now in the pile.</extracomment>
-        <translation>
-            <numerusform>%1 repris, il reste %n domino</numerusform>
-            <numerusform>%1 repris, il reste %n dominos</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>not placed: border</source>
-        <translation>non posé&#xa0;: bord</translation>
-    </message>
-    <message>
-        <source>%1 lies here already</source>
-        <translation>%1 est déjà posé ici</translation>
-    </message>
-    <message>
-        <source>not placed: a domino lies alongside</source>
-        <translation>non posé&#xa0;: un domino est à côté</translation>
-    </message>
-    <message>
-        <source>%1 not placed: wall</source>
-        <translation>%1 non posé&#xa0;: mur</translation>
-    </message>
-    <message>
-        <source>%1 not placed: it is on the board</source>
-        <translation>%1 non posé&#xa0;: il est déjà sur le plateau</translation>
-    </message>
-    <message>
-        <source>%1 not placed</source>
-        <translation>%1 non posé</translation>
-    </message>
-    <message>
-        <source>locked: a domino lies alongside</source>
-        <translation>verrouillée&#xa0;: un domino est à côté</translation>
-    </message>
-    <message>
         <source>%1 located: %2</source>
         <translation>%1 repéré&#xa0;: %2</translation>
     </message>
@@ -185,226 +197,6 @@
     <message>
         <source>row %1</source>
         <translation>ligne %1</translation>
-    </message>
-</context>
-<context>
-    <name>FrmAuthorVop</name>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>Written by</source>
-        <translation>Écrit par</translation>
-    </message>
-    <message>
-        <source>the Quorrel team</source>
-        <translation>l’équipe Quorrel</translation>
-    </message>
-    <message>
-        <source>Feb 2001</source>
-        <translation>févr. 2001</translation>
-    </message>
-    <message>
-        <source>today is the 20th</source>
-        <translation>nous sommes le 20</translation>
-    </message>
-    <message>
-        <source>Version 2.0</source>
-        <translation>Version 2.0</translation>
-    </message>
-    <message>
-        <source>email me if you find bugs</source>
-        <translation>écrivez-moi si vous trouvez des bugs</translation>
-    </message>
-    <message>
-        <source>Written by the Quorrel team</source>
-        <translation>Écrit par l’équipe Quorrel</translation>
-    </message>
-    <message>
-        <source>Dated %1</source>
-        <translation>Date&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Quorrel %1</source>
-        <translation>Quorrel %1</translation>
-    </message>
-    <message>
-        <source>two:two</source>
-        <translation>deux:deux</translation>
-    </message>
-    <message>
-        <source>domino %1</source>
-        <translatorcomment>Same as the English.</translatorcomment>
-        <translation>domino %1</translation>
-    </message>
-    <message>
-        <source>one:four</source>
-        <translation>un:quatre</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>click me to continue</source>
-        <translation>cliquez-moi pour continuer</translation>
-    </message>
-</context>
-<context>
-    <name>FrmHow</name>
-    <message>
-        <source>How to use the program</source>
-        <translation>Comment utiliser le programme</translation>
-    </message>
-    <message>
-        <source>Welcome to Quorrel</source>
-        <translation>Bienvenue dans Quorrel</translation>
-    </message>
-    <message>
-        <source>&amp;Back to What</source>
-        <translation>&amp;Précédent</translation>
-    </message>
-    <message>
-        <source>&amp;Tips ...</source>
-        <translation>&amp;Astuces…</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>FrmTip</name>
-    <message>
-        <source>Next &amp;Tip</source>
-        <translation>&amp;Suivant</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Tip # 1</source>
-        <translation>Astuce n°&#xa0;1</translation>
-    </message>
-    <message>
-        <source>Look for one-of-a-kinds</source>
-        <translation>Cherchez les paires uniques</translation>
-    </message>
-    <message>
-        <source>&amp;Back to How</source>
-        <translation>&amp;Précédent</translation>
-    </message>
-    <message>
-        <source>Tip # 2</source>
-        <translation>Astuce n°&#xa0;2</translation>
-    </message>
-    <message>
-        <source>Build Walls</source>
-        <translation>Construisez des murs</translation>
-    </message>
-    <message>
-        <source>&amp;Back</source>
-        <translation>&amp;Précédent</translation>
-    </message>
-    <message>
-        <source>Tip # 3</source>
-        <translation>Astuce n°&#xa0;3</translation>
-    </message>
-    <message>
-        <source>One, Surrounded by one kind</source>
-        <translation>Une case cernée par un seul nombre</translation>
-    </message>
-    <message>
-        <source>Tip # 4</source>
-        <translation>Astuce n°&#xa0;4</translation>
-    </message>
-    <message>
-        <source>Two, Surrounded by two kinds</source>
-        <translation>Deux cases cernées par deux nombres</translation>
-    </message>
-    <message>
-        <source>Tip # 5</source>
-        <translation>Astuce n°&#xa0;5</translation>
-    </message>
-    <message>
-        <source>Even amount of squares</source>
-        <translation>Un nombre pair de cases</translation>
-    </message>
-    <message>
-        <source>Tip # 6</source>
-        <translation>Astuce n°&#xa0;6</translation>
-    </message>
-    <message>
-        <source>Multipe solutions are OK</source>
-        <translation>Plusieurs solutions, c’est permis</translation>
-    </message>
-    <message>
-        <source>Tip # 7</source>
-        <translation>Astuce n°&#xa0;7</translation>
-    </message>
-    <message>
-        <source>Cut corners</source>
-        <translation>Raccourcis dans les coins</translation>
-    </message>
-    <message>
-        <source>Tip # 8</source>
-        <translation>Astuce n°&#xa0;8</translation>
-    </message>
-    <message>
-        <source>Think ahead</source>
-        <translation>Anticipez</translation>
-    </message>
-    <message>
-        <source>Tip # 9</source>
-        <translation>Astuce n°&#xa0;9</translation>
-    </message>
-    <message>
-        <source>Recheck the board</source>
-        <translation>Revérifiez le plateau</translation>
-    </message>
-</context>
-<context>
-    <name>FrmWhat</name>
-    <message>
-        <source>What&apos;s going on</source>
-        <translation>C’est quoi, ce jeu&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Welcome to Quorrel</source>
-        <translation>Bienvenue dans Quorrel</translation>
-    </message>
-    <message>
-        <source>How ...</source>
-        <translation>Comment…</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-</context>
-<context>
-    <name>FrmWinDom</name>
-    <message>
-        <source>Yaaaaayyyy  !!!!!!</source>
-        <translation>Youpiiiiiii&#xa0;!!!!!!</translation>
-    </message>
-    <message>
-        <source>   Congratulations  !   Sorry this isn&apos;t spiffier.  I&apos;ll work on it later.</source>
-        <translation>Félicitations&#xa0;! Désolé que ce ne soit pas plus festif. J’y travaillerai plus tard.</translation>
-    </message>
-    <message>
-        <source>&amp;Same Size</source>
-        <translation>&amp;Même taille</translation>
-    </message>
-    <message>
-        <source>&amp;Change Size</source>
-        <translation>&amp;Autre taille</translation>
-    </message>
-    <message>
-        <source>&amp;Quit</source>
-        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -583,6 +375,29 @@
     </message>
 </context>
 <context>
+    <name>HowWindow</name>
+    <message>
+        <source>How to use the program</source>
+        <translation>Comment utiliser le programme</translation>
+    </message>
+    <message>
+        <source>Welcome to Quorrel</source>
+        <translation>Bienvenue dans Quorrel</translation>
+    </message>
+    <message>
+        <source>&amp;Back to What</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>&amp;Tips ...</source>
+        <translation>&amp;Astuces…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>KeyHelp</name>
     <message>
         <source>The keys on the board:</source>
@@ -633,6 +448,149 @@
     </message>
 </context>
 <context>
+    <name>MoveWords</name>
+    <message>
+        <source>border</source>
+        <translation>bord</translation>
+    </message>
+    <message>
+        <source>wall</source>
+        <translation>mur</translation>
+    </message>
+    <message>
+        <source>wall removed</source>
+        <translation>mur enlevé</translation>
+    </message>
+    <message>
+        <source>placed %1, the pile is empty</source>
+        <translation>%1 posé, la pioche est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>placed %1, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes still in the pile.</extracomment>
+        <translation>
+            <numerusform>%1 posé, il reste %n domino</numerusform>
+            <numerusform>%1 posé, il reste %n dominos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>taken back %1, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4; %n counts the dominoes now in the pile.</extracomment>
+        <translation>
+            <numerusform>%1 repris, il reste %n domino</numerusform>
+            <numerusform>%1 repris, il reste %n dominos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not placed: border</source>
+        <translation>non posé&#xa0;: bord</translation>
+    </message>
+    <message>
+        <source>%1 lies here already</source>
+        <translation>%1 est déjà posé ici</translation>
+    </message>
+    <message>
+        <source>not placed: a domino lies alongside</source>
+        <translation>non posé&#xa0;: un domino est à côté</translation>
+    </message>
+    <message>
+        <source>%1 not placed: wall</source>
+        <translation>%1 non posé&#xa0;: mur</translation>
+    </message>
+    <message>
+        <source>%1 not placed: it is on the board</source>
+        <translation>%1 non posé&#xa0;: il est déjà sur le plateau</translation>
+    </message>
+    <message>
+        <source>%1 not placed</source>
+        <translation>%1 non posé</translation>
+    </message>
+    <message>
+        <source>locked: a domino lies alongside</source>
+        <translation>verrouillée&#xa0;: un domino est à côté</translation>
+    </message>
+    <message>
+        <source>row %1 columns %2 and %3</source>
+        <translation>ligne %1 colonnes %2 et %3</translation>
+    </message>
+    <message>
+        <source>rows %1 and %2 column %3</source>
+        <translation>lignes %1 et %2 colonne %3</translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation>rien à annuler</translation>
+    </message>
+    <message>
+        <source>nothing to redo</source>
+        <translation>rien à rétablir</translation>
+    </message>
+    <message>
+        <source>nothing undone: the board has changed</source>
+        <translation>rien annulé&#xa0;: le plateau a changé</translation>
+    </message>
+    <message>
+        <source>nothing redone: the board has changed</source>
+        <translation>rien rétabli&#xa0;: le plateau a changé</translation>
+    </message>
+    <message>
+        <source>undone: wall at %1</source>
+        <translation>annulé&#xa0;: mur sur la %1</translation>
+    </message>
+    <message>
+        <source>redone: wall at %1</source>
+        <translation>rétabli&#xa0;: mur sur la %1</translation>
+    </message>
+    <message>
+        <source>undone: wall removed at %1</source>
+        <translation>annulé&#xa0;: mur enlevé sur la %1</translation>
+    </message>
+    <message>
+        <source>redone: wall removed at %1</source>
+        <translation>rétabli&#xa0;: mur enlevé sur la %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>undone: placed %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>annulé&#xa0;: %1 posé en %2, il reste %n domino</numerusform>
+            <numerusform>annulé&#xa0;: %1 posé en %2, il reste %n dominos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>redone: placed %1 at %2, the pile is empty</source>
+        <translation>rétabli&#xa0;: %1 posé en %2, la pioche est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>redone: placed %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>rétabli&#xa0;: %1 posé en %2, il reste %n domino</numerusform>
+            <numerusform>rétabli&#xa0;: %1 posé en %2, il reste %n dominos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>redone: taken back %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>rétabli&#xa0;: %1 repris en %2, il reste %n domino</numerusform>
+            <numerusform>rétabli&#xa0;: %1 repris en %2, il reste %n dominos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>undone: taken back %1 at %2, the pile is empty</source>
+        <translation>annulé&#xa0;: %1 repris en %2, la pioche est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>undone: taken back %1 at %2, %n dominoes left</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <translation>
+            <numerusform>annulé&#xa0;: %1 repris en %2, il reste %n domino</numerusform>
+            <numerusform>annulé&#xa0;: %1 repris en %2, il reste %n dominos</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Tip7Diagram</name>
     <message>
         <source>blue bar</source>
@@ -653,6 +611,152 @@
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
         <translation>… vous pouvez, au choix, faire de l’une des barres bleues un mur.</translation>
+    </message>
+</context>
+<context>
+    <name>TipWindow</name>
+    <message>
+        <source>&amp;1 Look for one-of-a-kinds</source>
+        <translation>&amp;1 Cherchez les paires uniques</translation>
+    </message>
+    <message>
+        <source>&amp;2 Build Walls</source>
+        <translation>&amp;2 Construisez des murs</translation>
+    </message>
+    <message>
+        <source>&amp;3 One, surrounded by one kind</source>
+        <translation>&amp;3 Une case cernée par un seul nombre</translation>
+    </message>
+    <message>
+        <source>&amp;4 Two, surrounded by two kinds</source>
+        <translation>&amp;4 Deux cases cernées par deux nombres</translation>
+    </message>
+    <message>
+        <source>&amp;5 Even amount of squares</source>
+        <translation>&amp;5 Un nombre pair de cases</translation>
+    </message>
+    <message>
+        <source>&amp;6 Multiple solutions are OK</source>
+        <translation>&amp;6 Plusieurs solutions, c’est permis</translation>
+    </message>
+    <message>
+        <source>&amp;7 Cut corners</source>
+        <translation>&amp;7 Raccourcis dans les coins</translation>
+    </message>
+    <message>
+        <source>&amp;8 Think ahead</source>
+        <translation>&amp;8 Anticipez</translation>
+    </message>
+    <message>
+        <source>&amp;9 Recheck the board</source>
+        <translation>&amp;9 Revérifiez le plateau</translation>
+    </message>
+    <message>
+        <source>Next &amp;Tip</source>
+        <translation>&amp;Suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Tip # 1</source>
+        <translation>Astuce n°&#xa0;1</translation>
+    </message>
+    <message>
+        <source>Look for one-of-a-kinds</source>
+        <translation>Cherchez les paires uniques</translation>
+    </message>
+    <message>
+        <source>&amp;Back to How</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Tip # 2</source>
+        <translation>Astuce n°&#xa0;2</translation>
+    </message>
+    <message>
+        <source>Build Walls</source>
+        <translation>Construisez des murs</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Précédent</translation>
+    </message>
+    <message>
+        <source>Tip # 3</source>
+        <translation>Astuce n°&#xa0;3</translation>
+    </message>
+    <message>
+        <source>One, Surrounded by one kind</source>
+        <translation>Une case cernée par un seul nombre</translation>
+    </message>
+    <message>
+        <source>Tip # 4</source>
+        <translation>Astuce n°&#xa0;4</translation>
+    </message>
+    <message>
+        <source>Two, Surrounded by two kinds</source>
+        <translation>Deux cases cernées par deux nombres</translation>
+    </message>
+    <message>
+        <source>Tip # 5</source>
+        <translation>Astuce n°&#xa0;5</translation>
+    </message>
+    <message>
+        <source>Even amount of squares</source>
+        <translation>Un nombre pair de cases</translation>
+    </message>
+    <message>
+        <source>Tip # 6</source>
+        <translation>Astuce n°&#xa0;6</translation>
+    </message>
+    <message>
+        <source>Multipe solutions are OK</source>
+        <translation>Plusieurs solutions, c’est permis</translation>
+    </message>
+    <message>
+        <source>Tip # 7</source>
+        <translation>Astuce n°&#xa0;7</translation>
+    </message>
+    <message>
+        <source>Cut corners</source>
+        <translation>Raccourcis dans les coins</translation>
+    </message>
+    <message>
+        <source>Tip # 8</source>
+        <translation>Astuce n°&#xa0;8</translation>
+    </message>
+    <message>
+        <source>Think ahead</source>
+        <translation>Anticipez</translation>
+    </message>
+    <message>
+        <source>Tip # 9</source>
+        <translation>Astuce n°&#xa0;9</translation>
+    </message>
+    <message>
+        <source>Recheck the board</source>
+        <translation>Revérifiez le plateau</translation>
+    </message>
+</context>
+<context>
+    <name>WhatWindow</name>
+    <message>
+        <source>What&apos;s going on</source>
+        <translation>C’est quoi, ce jeu&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Welcome to Quorrel</source>
+        <translation>Bienvenue dans Quorrel</translation>
+    </message>
+    <message>
+        <source>How ...</source>
+        <translation>Comment…</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -700,43 +804,7 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
 </context>
 <context>
-    <name>quorrel::ui::FrmDomMain</name>
-    <message>
-        <source>&amp;1 Look for one-of-a-kinds</source>
-        <translation>&amp;1 Cherchez les paires uniques</translation>
-    </message>
-    <message>
-        <source>&amp;2 Build Walls</source>
-        <translation>&amp;2 Construisez des murs</translation>
-    </message>
-    <message>
-        <source>&amp;3 One, surrounded by one kind</source>
-        <translation>&amp;3 Une case cernée par un seul nombre</translation>
-    </message>
-    <message>
-        <source>&amp;4 Two, surrounded by two kinds</source>
-        <translation>&amp;4 Deux cases cernées par deux nombres</translation>
-    </message>
-    <message>
-        <source>&amp;5 Even amount of squares</source>
-        <translation>&amp;5 Un nombre pair de cases</translation>
-    </message>
-    <message>
-        <source>&amp;6 Multiple solutions are OK</source>
-        <translation>&amp;6 Plusieurs solutions, c’est permis</translation>
-    </message>
-    <message>
-        <source>&amp;7 Cut corners</source>
-        <translation>&amp;7 Raccourcis dans les coins</translation>
-    </message>
-    <message>
-        <source>&amp;8 Think ahead</source>
-        <translation>&amp;8 Anticipez</translation>
-    </message>
-    <message>
-        <source>&amp;9 Recheck the board</source>
-        <translation>&amp;9 Revérifiez le plateau</translation>
-    </message>
+    <name>quorrel::ui::BoardWindow</name>
     <message>
         <source>Quorrel</source>
         <translation>Quorrel</translation>
@@ -779,7 +847,25 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
 </context>
 <context>
-    <name>quorrel::ui::FrmMenu</name>
+    <name>quorrel::ui::Hints</name>
+    <message>
+        <source>Hints</source>
+        <translation>Indices</translation>
+    </message>
+    <message>
+        <source>Maybe in version 3...</source>
+        <translation>Peut-être dans la version 3…</translation>
+    </message>
+</context>
+<context>
+    <name>quorrel::ui::PileLabel</name>
+    <message>
+        <source> %1: %2</source>
+        <translation> %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quorrel::ui::StartWindow</name>
     <message>
         <source>Welcome to Quorrel</source>
         <translation>Bienvenue&#xa0;!</translation>
@@ -830,21 +916,26 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
 </context>
 <context>
-    <name>quorrel::ui::Hints</name>
+    <name>quorrel::ui::WinDialog</name>
     <message>
-        <source>Hints</source>
-        <translation>Indices</translation>
+        <source>Yaaaaayyyy  !!!!!!</source>
+        <translation>Youpiiiiiii&#xa0;!!!!!!</translation>
     </message>
     <message>
-        <source>Maybe in version 3...</source>
-        <translation>Peut-être dans la version 3…</translation>
+        <source>   Congratulations  !   Sorry this isn&apos;t spiffier.  I&apos;ll work on it later.</source>
+        <translation>Félicitations&#xa0;! Désolé que ce ne soit pas plus festif. J’y travaillerai plus tard.</translation>
     </message>
-</context>
-<context>
-    <name>quorrel::ui::PileLabel</name>
     <message>
-        <source> %1: %2</source>
-        <translation> %1: %2</translation>
+        <source>&amp;Same Size</source>
+        <translation>&amp;Même taille</translation>
+    </message>
+    <message>
+        <source>&amp;Change Size</source>
+        <translation>&amp;Autre taille</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 </TS>

@@ -1,10 +1,10 @@
 #include "HelpWindows.h"
 
-#include "FrmAuthorVop.h"
-#include "FrmDomMain.h"
-#include "FrmHow.h"
-#include "FrmTip.h"
-#include "FrmWhat.h"
+#include "AboutWindow.h"
+#include "BoardWindow.h"
+#include "HowWindow.h"
+#include "TipWindow.h"
+#include "WhatWindow.h"
 #include "TipTable.h"
 
 #include <QCoreApplication>
@@ -21,14 +21,14 @@ namespace {
 std::unique_ptr<HelpDialog> create(QWidget* owner, HelpPage page, Int highDouble) {
     switch (page.kind) {
     case HelpPage::What:
-        return std::make_unique<FrmWhat>(owner, FrmWhat::Form::Full);
+        return std::make_unique<WhatWindow>(owner, WhatWindow::Form::Full);
     case HelpPage::ReducedWhat:
-        return std::make_unique<FrmWhat>(owner, FrmWhat::Form::Reduced);
+        return std::make_unique<WhatWindow>(owner, WhatWindow::Form::Reduced);
     case HelpPage::How:
-        return std::make_unique<FrmHow>(owner);
+        return std::make_unique<HowWindow>(owner);
     case HelpPage::Tip:
         if (page.tip >= 1 && page.tip <= TipCount)
-            return std::make_unique<FrmTip>(owner, page.tip, highDouble);
+            return std::make_unique<TipWindow>(owner, page.tip, highDouble);
         return nullptr;
     case HelpPage::None:
         return nullptr;
@@ -69,7 +69,7 @@ void openHow(QWidget* owner, Int highDouble) {
 void openTip(QWidget* owner, int tip, Int highDouble) {
     runChain(owner, HelpPage::tipNo(tip), highDouble);
 }
-void openAbout(FrmDomMain* board) {
+void openAbout(BoardWindow* board) {
     runAbout(board);
 }
 void openHints(QWidget* owner) {

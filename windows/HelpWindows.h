@@ -6,7 +6,7 @@ class QWidget;
 
 namespace quorrel::ui {
 
-class FrmDomMain;
+class BoardWindow;
 
 // The help chain What <-> How <-> Tip 1 <-> ... <-> Tip 9 and the About window. Each call
 // creates its window, shows it modally over `owner` and returns once the chain that it
@@ -16,7 +16,7 @@ void openWhat(QWidget* owner, Int highDouble);
 void openReducedWhat(QWidget* owner);
 void openHow(QWidget* owner, Int highDouble);
 void openTip(QWidget* owner, int tip, Int highDouble);
-void openAbout(FrmDomMain* board);
+void openAbout(BoardWindow* board);
 // The Hints box: a message box over `owner` with one OK button.
 void openHints(QWidget* owner);
 // The keys of the board, in a message box over `owner` with one OK button (KeyHelp.cpp).

@@ -90,7 +90,7 @@ void picture(QWidget* window, const Twips& t, const QString& name, const QPixmap
 
 void ground(QWidget* window, const Twips& t, QPoint topLeft) {
     auto* under = new QWidget(window);
-    under->setObjectName("Ground");
+    under->setObjectName("ground");
     hideFromScreenReaders(under);
     QPalette light = under->palette();
     light.setColor(QPalette::Window, Ground);
@@ -117,7 +117,7 @@ void caption(QWidget* window, const Twips& t, const char* name, const QString& t
 
 void addTip7Diagram(QWidget* window, const Twips& t) {
     auto* line = new QFrame(window);
-    line->setObjectName("Line1");
+    line->setObjectName("divider");
     hideFromScreenReaders(line);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Plain);
@@ -126,22 +126,22 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
                       t.toPixelsY(LineBottom) - t.toPixelsY(LineTop) + 1);
     inert(line);
 
-    caption(window, t, "Label2",
+    caption(window, t, "exampleCaption",
             Words::tr("Example : In either of these cases, (notice the digonal in each case) ..."),
             {5040, 120}, Blocks[0].topLeft.y() - Bar);
-    caption(window, t, "Label3",
+    caption(window, t, "conclusionCaption",
             Words::tr("... you can freely mark either one of the blue bars as a wall."),
             {4920, 2160}, Blocks[2].topLeft.y() - Bar);
 
     for (const Block& b : Blocks) {
         ground(window, t, b.topLeft);
         for (std::size_t i = 0; i < 4; ++i)
-            picture(window, t, QString("Face%1").arg(b.squares[i]), Face(digitFace(b.digits[i])),
+            picture(window, t, QString("square%1").arg(b.squares[i]), Face(digitFace(b.digits[i])),
                     b.topLeft + SquareAt[i], {Square, Square}, QString::number(b.digits[i]));
         for (std::size_t i = 0; i < 3; ++i) {
-            picture(window, t, QString("ImgVBar%1").arg(b.vbars[i]), ImgBarColor(b.vcolours[i]),
+            picture(window, t, QString("verticalBar%1").arg(b.vbars[i]), barPicture(b.vcolours[i]),
                     b.topLeft + VBarAt[i], {Bar, Square}, barName(b.vcolours[i]));
-            picture(window, t, QString("ImgHBar%1").arg(b.hbars[i]), ImgBarColor(b.hcolours[i]),
+            picture(window, t, QString("horizontalBar%1").arg(b.hbars[i]), barPicture(b.hcolours[i]),
                     b.topLeft + HBarAt[i], {Square, Bar}, barName(b.hcolours[i]));
         }
     }

@@ -23,44 +23,53 @@ const std::array<TipRow, TipCount>& rows() {
     // clang-format off
     static const std::array<TipRow, TipCount> table{{
         // window, caption;
-        //   heading;
-        //   back button, its caption, where it leads; next button, where it leads;
+        //   entry in the board's Tips menu; heading;
+        //   back button's caption, where it leads; where the next button leads;
         //   default, cancel, tab order, outer width, corner diagram
-        {"FrmTip01", QT_TRANSLATE_NOOP("FrmTip", "Tip # 1"),
-           QT_TRANSLATE_NOOP("FrmTip", "Look for one-of-a-kinds"),
-           "CmdHow",  QT_TRANSLATE_NOOP("FrmTip", "&Back to How"), {HelpPage::How}, "CmdTip2",  tip(2),
+        {"TipWindow1", QT_TRANSLATE_NOOP("TipWindow", "Tip # 1"),
+           QT_TRANSLATE_NOOP("TipWindow", "&1 Look for one-of-a-kinds"),
+           QT_TRANSLATE_NOOP("TipWindow", "Look for one-of-a-kinds"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back to How"),       {HelpPage::How}, tip(2),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip02", QT_TRANSLATE_NOOP("FrmTip", "Tip # 2"),
-           QT_TRANSLATE_NOOP("FrmTip", "Build Walls"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(1),          "CmdTip3",  tip(3),
+        {"TipWindow2", QT_TRANSLATE_NOOP("TipWindow", "Tip # 2"),
+           QT_TRANSLATE_NOOP("TipWindow", "&2 Build Walls"),
+           QT_TRANSLATE_NOOP("TipWindow", "Build Walls"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(1),          tip(3),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip03", QT_TRANSLATE_NOOP("FrmTip", "Tip # 3"),
-           QT_TRANSLATE_NOOP("FrmTip", "One, Surrounded by one kind"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(2),          "CmdTip4",  tip(4),
+        {"TipWindow3", QT_TRANSLATE_NOOP("TipWindow", "Tip # 3"),
+           QT_TRANSLATE_NOOP("TipWindow", "&3 One, surrounded by one kind"),
+           QT_TRANSLATE_NOOP("TipWindow", "One, Surrounded by one kind"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(2),          tip(4),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip04", QT_TRANSLATE_NOOP("FrmTip", "Tip # 4"),
-           QT_TRANSLATE_NOOP("FrmTip", "Two, Surrounded by two kinds"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(3),          "CmdTip5",  tip(5),
+        {"TipWindow4", QT_TRANSLATE_NOOP("TipWindow", "Tip # 4"),
+           QT_TRANSLATE_NOOP("TipWindow", "&4 Two, surrounded by two kinds"),
+           QT_TRANSLATE_NOOP("TipWindow", "Two, Surrounded by two kinds"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(3),          tip(5),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip05", QT_TRANSLATE_NOOP("FrmTip", "Tip # 5"),
-           QT_TRANSLATE_NOOP("FrmTip", "Even amount of squares"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(4),          "CmdTip6",  tip(6),
+        {"TipWindow5", QT_TRANSLATE_NOOP("TipWindow", "Tip # 5"),
+           QT_TRANSLATE_NOOP("TipWindow", "&5 Even amount of squares"),
+           QT_TRANSLATE_NOOP("TipWindow", "Even amount of squares"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(4),          tip(6),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip06", QT_TRANSLATE_NOOP("FrmTip", "Tip # 6"),
-           QT_TRANSLATE_NOOP("FrmTip", "Multipe solutions are OK"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(5),          "CmdTip7",  tip(7),
+        {"TipWindow6", QT_TRANSLATE_NOOP("TipWindow", "Tip # 6"),
+           QT_TRANSLATE_NOOP("TipWindow", "&6 Multiple solutions are OK"),
+           QT_TRANSLATE_NOOP("TipWindow", "Multipe solutions are OK"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(5),          tip(7),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip07", QT_TRANSLATE_NOOP("FrmTip", "Tip # 7"),
-           QT_TRANSLATE_NOOP("FrmTip", "Cut corners"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(6),          "CmdTip8",  tip(8),
+        {"TipWindow7", QT_TRANSLATE_NOOP("TipWindow", "Tip # 7"),
+           QT_TRANSLATE_NOOP("TipWindow", "&7 Cut corners"),
+           QT_TRANSLATE_NOOP("TipWindow", "Cut corners"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(6),          tip(8),
            B::Next,  B::Close, Paging, Wide,   true},
-        {"FrmTip08", QT_TRANSLATE_NOOP("FrmTip", "Tip # 8"),
-           QT_TRANSLATE_NOOP("FrmTip", "Think ahead"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(7),          "CmdTip9",  tip(9),
+        {"TipWindow8", QT_TRANSLATE_NOOP("TipWindow", "Tip # 8"),
+           QT_TRANSLATE_NOOP("TipWindow", "&8 Think ahead"),
+           QT_TRANSLATE_NOOP("TipWindow", "Think ahead"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(7),          tip(9),
            B::Next,  B::Close, Paging, Narrow, false},
-        {"FrmTip09", QT_TRANSLATE_NOOP("FrmTip", "Tip # 9"),
-           QT_TRANSLATE_NOOP("FrmTip", "Recheck the board"),
-           "CmdBack", QT_TRANSLATE_NOOP("FrmTip", "&Back"),        tip(8),          "CmdTip10", End,
+        {"TipWindow9", QT_TRANSLATE_NOOP("TipWindow", "Tip # 9"),
+           QT_TRANSLATE_NOOP("TipWindow", "&9 Recheck the board"),
+           QT_TRANSLATE_NOOP("TipWindow", "Recheck the board"),
+           QT_TRANSLATE_NOOP("TipWindow", "&Back"),              tip(8),          End,
            B::Close, B::Close, Last,   Narrow, false},
     }};
     // clang-format on
@@ -70,6 +79,13 @@ const std::array<TipRow, TipCount>& rows() {
 
 const TipRow& tipRow(int n) {
     return rows().at(std::size_t(n - 1));
+}
+
+QStringList tipMenuCaptions() {
+    QStringList captions;
+    for (const TipRow& row : rows())
+        captions << QCoreApplication::translate("TipWindow", row.menuCaption);
+    return captions;
 }
 
 } // namespace quorrel::ui

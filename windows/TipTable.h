@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <QSize>
 
 #include <vector>
@@ -16,15 +17,14 @@ inline constexpr int TipCount = 9;
 enum class TipButton { Back, Next, Close };
 
 // What sets one tip window apart from the others. Its texts are the English sources,
-// translated in FrmTip's context where the window shows them.
+// translated in TipWindow's context where they are shown.
 struct TipRow {
-    const char* window;  // object name, "FrmTip01"
-    const char* caption; // "Tip # 1"
+    const char* window;      // object name, "TipWindow1"
+    const char* caption;     // "Tip # 1"
+    const char* menuCaption; // its entry in the board's Tips menu, "&1 Look for one-of-a-kinds"
     const char* heading;
-    const char* backName;
     const char* backCaption;
     HelpPage back;
-    const char* nextName;
     HelpPage next; // none: the Next button is hidden
     TipButton defaultButton;
     TipButton cancelButton;
@@ -35,6 +35,8 @@ struct TipRow {
 
 // Row of tip `n`, 1..9.
 const TipRow& tipRow(int n);
+// The entries of the board's Tips menu, translated, tip 1 first.
+QStringList tipMenuCaptions();
 
 // Layout shared by all tip windows, in twips of the client area. Every tip is placed as
 // if it had the narrow outer size, so the wide Tip 7 keeps the text column and the

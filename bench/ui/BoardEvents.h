@@ -1,7 +1,7 @@
 #pragma once
 
 // The input the benchmarks feed the board, sent as the platform would deliver it.
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "PileLabel.h"
 #include "Types.h"
 
@@ -19,7 +19,7 @@ namespace quorrel::bench {
 // The data of a real drag of the board's pile domino: a left press on its label starts
 // the drag, which the offscreen platform ends at once; its QDrag lingers until deferred
 // deletes run. The board takes drops of its latest drag, however often they come.
-inline std::unique_ptr<QMimeData> pileDragData(ui::FrmDomMain* board, Int domino) {
+inline std::unique_ptr<QMimeData> pileDragData(ui::BoardWindow* board, Int domino) {
     QWidget* label = board->pileLabel(domino);
     const QPointF at(label->width() / 2.0, label->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, at, label->mapToGlobal(at), Qt::LeftButton,
@@ -43,7 +43,7 @@ inline void dropData(QWidget* target, const QMimeData& data) {
 }
 
 // A pile domino dragged from the board's pile and dropped at the middle of `target`.
-inline void dropDomino(ui::FrmDomMain* board, QWidget* target, Int domino) {
+inline void dropDomino(ui::BoardWindow* board, QWidget* target, Int domino) {
     dropData(target, *pileDragData(board, domino));
 }
 

@@ -1,9 +1,9 @@
 // Every keyboard action on a 9:9 board, with the repaint it causes: the keys sent to the
 // focused widget the way the keyboard sends them, then the paint. Each benchmark times a
 // pair of actions that undo each other, so the board is the same at every iteration.
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "ModQuorrel.h"
+#include "BenchFlow.h"
+#include "BoardWindow.h"
+#include "Game.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -32,10 +32,10 @@ void press(const Press& p) {
 enum Action { Arrow, Wall, PlaceAndTakeBack, Pile, Locate, HideAndShow };
 
 // A ready 9:9 board with the cursor shown on an open interior bar of the first row.
-FrmDomMain* boardWithCursor() {
-    Forms::setRandomSource([] { return 0.0; });
-    Forms::showBoard(MaxHighDouble);
-    FrmDomMain* board = Forms::board();
+BoardWindow* boardWithCursor() {
+    benchFlow().setRandomSource([] { return 0.0; });
+    benchFlow().showBoard(MaxHighDouble);
+    BoardWindow* board = benchFlow().board();
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) return board;
     press({Qt::Key_Right}); // shows the cursor on square 1, 1
@@ -45,10 +45,10 @@ FrmDomMain* boardWithCursor() {
 
 void BM_KeyboardActionWithRepaint(benchmark::State& state) {
     const auto action = Action(state.range(0));
-    FrmDomMain* board = boardWithCursor();
-    const ModQuorrel& m = board->game();
+    BoardWindow* board = boardWithCursor();
+    const BoardState& m = board->game().state();
     const BarRef bar{Family::Vertical, m.VBarIndex(1, 1)};
-    if (QApplication::focusWidget() != board->CmdHidden || m.State(bar) != BarOpen) {
+    if (QApplication::focusWidget() != board->hiddenButton() || m.State(bar) != BarOpen) {
         state.SkipWithError("the board did not take the keys");
         return;
     }
@@ -73,13 +73,13 @@ void BM_KeyboardActionWithRepaint(benchmark::State& state) {
             press(p);
     if (m.State(bar) != BarOpen || board->cursorTarget() == nullptr)
         state.SkipWithError("the keys left the board changed");
-    if (action == Locate && !board->TmrEraseCircles->isActive())
+    if (action == Locate && !board->ringTimer()->isActive())
         state.SkipWithError("the digits located nothing");
     state.SetItemsProcessed(state.iterations() * int(pair.size()));
-    Forms::destroyAll();
+    benchFlow().destroyAll();
     QCoreApplication::processEvents();
-    Forms::resetEndRequest();
-    Forms::setRandomSource({});
+    benchFlow().resetEndRequest();
+    benchFlow().setRandomSource({});
 }
 BENCHMARK(BM_KeyboardActionWithRepaint)
     ->ArgName("action")
@@ -95,6 +95,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Forms::destroyAll();
+    benchFlow().destroyAll();
     return 0;
 }

@@ -4,10 +4,10 @@
 // Each prints its peak resident set in KiB.
 #include "Bar.h"
 #include "BoardEvents.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "ModQuorrel.h"
+#include "BenchFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "Game.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -29,8 +29,8 @@ long peakKiB() {
 }
 
 void playSomeMoves() {
-    FrmDomMain* board = Forms::board();
-    const ModQuorrel& m = board->game();
+    BoardWindow* board = benchFlow().board();
+    const BoardState& m = board->game().state();
     for (Int v = 0; v < m.NumVBars(); ++v) {
         if (m.VBarState[v] != BarOpen || !m.InPile[m.VBarDomino[v]])
             continue;
@@ -49,15 +49,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     if (game) {
-        Forms::showMenu();
+        benchFlow().showStartWindow();
         QCoreApplication::processEvents();
-        Forms::menu()->ListPipSize->setCurrentRow(MaxHighDouble - MinHighDouble);
-        Forms::menu()->CmdGen->click();
+        benchFlow().startWindow()->sizeList()->setCurrentRow(MaxHighDouble - MinHighDouble);
+        benchFlow().startWindow()->createPuzzleButton()->click();
         QCoreApplication::processEvents();
         playSomeMoves();
-        Forms::board()->repaint();
+        benchFlow().board()->repaint();
         QCoreApplication::processEvents();
-        Forms::destroyAll();
+        benchFlow().destroyAll();
     } else {
         QWidget window;
         window.resize(444, 258);

@@ -7,9 +7,9 @@
 // Repetitions of the two are interleaved; the last line gives the ratio of the medians.
 #include "X11Kit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
+#include "BenchFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -68,7 +68,7 @@ class BoardIds : public QObject {
 public:
     explicit BoardIds(x11kit::MapWatch& watch) : watch_(watch) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::WinIdChange && o->objectName() == "FrmDomMain")
+        if (e->type() == QEvent::WinIdChange && o->objectName() == "BoardWindow")
             if (const WId id = static_cast<QWidget*>(o)->internalWinId()) watch_.watch(unsigned(id));
         return false;
     }
@@ -90,20 +90,20 @@ void record(benchmark::State& state, const char* name, long long from, long long
 void gameBoard(benchmark::State& state) {
     x11kit::MapWatch watch(250);
     BoardIds ids(watch);
-    ui::Forms::showMenu();
+    benchFlow().showStartWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        ui::FrmMenu* menu = ui::Forms::menu();
+        ui::StartWindow* menu = benchFlow().startWindow();
         if (!QTest::qWaitForWindowActive(menu)) state.SkipWithError("the start window never became active");
         QTest::qWait(300);
-        menu->ListPipSize->setCurrentRow(6);
+        menu->sizeList()->setCurrentRow(6);
         state.ResumeTiming();
         const long long from = nowNs();
-        QTest::keyClick(menu->CmdGen, Qt::Key_Return);
+        QTest::keyClick(menu->createPuzzleButton(), Qt::Key_Return);
         record(state, "game", from, settledAt(watch));
         // Back to the start window the way New Puzzle goes, so a window is always loaded.
-        ui::Forms::showMenu();
-        ui::Forms::unloadBoard();
+        benchFlow().showStartWindow();
+        benchFlow().unloadBoard();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     if (!x11kit::Session::waitForWindowManager()) return 1;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
-    ui::Forms::destroyAll();
+    benchFlow().destroyAll();
     const double game = median(seconds["game"]), plain = median(seconds["plain"]);
     std::printf("under %s: game %.1f ms, plain window %.1f ms (medians of %zu and %zu): %.2fx\n",
                 qPrintable(x11kit::nameOf(manager)), game * 1e3, plain * 1e3,

@@ -4,10 +4,10 @@
 // does.
 #include "Bar.h"
 #include "BoardEvents.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "ModQuorrel.h"
+#include "BenchFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "Game.h"
 #include "Translations.h"
 
 #include <QApplication>
@@ -24,23 +24,23 @@ namespace {
 void flushPaint() { QCoreApplication::processEvents(); }
 
 void closeEverything() {
-    Forms::destroyAll();
+    benchFlow().destroyAll();
     QCoreApplication::processEvents();
-    Forms::resetEndRequest();
+    benchFlow().resetEndRequest();
 }
 
 void BM_CreatePuzzleToReadyBoard(benchmark::State& state) {
     const int highDouble = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
-        menu->ListPipSize->setCurrentRow(highDouble - MinHighDouble);
+        benchFlow().showStartWindow();
+        StartWindow* menu = benchFlow().startWindow();
+        menu->sizeList()->setCurrentRow(highDouble - MinHighDouble);
         flushPaint();
         state.ResumeTiming();
 
-        menu->CmdGen->click();
-        benchmark::DoNotOptimize(Forms::board());
+        menu->createPuzzleButton()->click();
+        benchmark::DoNotOptimize(benchFlow().board());
 
         state.PauseTiming();
         closeEverything();
@@ -53,14 +53,14 @@ BENCHMARK(BM_CreatePuzzleToReadyBoard)->Arg(3)->Arg(6)->Arg(9)->Unit(benchmark::
 void BM_CreatePuzzleToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
-        menu->ListPipSize->setCurrentRow(MaxHighDouble - MinHighDouble);
+        benchFlow().showStartWindow();
+        StartWindow* menu = benchFlow().startWindow();
+        menu->sizeList()->setCurrentRow(MaxHighDouble - MinHighDouble);
         flushPaint();
         state.ResumeTiming();
 
-        menu->CmdGen->click();
-        Forms::board()->repaint();
+        menu->createPuzzleButton()->click();
+        benchFlow().board()->repaint();
 
         state.PauseTiming();
         closeEverything();
@@ -71,12 +71,12 @@ BENCHMARK(BM_CreatePuzzleToFirstFrame)->Unit(benchmark::kMillisecond);
 
 // One domino dropped on its bar and painted, then taken back and painted: two moves.
 void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
-    Forms::setRandomSource([] { return 0.0; });
-    Forms::showBoard(MaxHighDouble);
-    FrmDomMain* board = Forms::board();
+    benchFlow().setRandomSource([] { return 0.0; });
+    benchFlow().showBoard(MaxHighDouble);
+    BoardWindow* board = benchFlow().board();
     flushPaint();
 
-    const ModQuorrel& m = board->game();
+    const BoardState& m = board->game().state();
     Int bar = -1;
     for (Int v = 0; v < m.NumVBars() && bar < 0; ++v)
         if (m.VBarState[v] == BarOpen)
@@ -92,7 +92,7 @@ void BM_DropAndTakeBackWithRepaint(benchmark::State& state) {
         state.SkipWithError("the drop or the take-back did not happen");
     state.SetItemsProcessed(state.iterations() * 2);
     closeEverything();
-    Forms::setRandomSource({});
+    benchFlow().setRandomSource({});
 }
 BENCHMARK(BM_DropAndTakeBackWithRepaint)->Unit(benchmark::kMicrosecond);
 

@@ -86,7 +86,7 @@ const QPixmap& Face(int index, qreal ratio) {
     return face;
 }
 
-const QPixmap& ImgBarColor(int index) {
+const QPixmap& barPicture(int index) {
     return pictures().bars.at(index);
 }
 

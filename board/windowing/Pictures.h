@@ -11,7 +11,7 @@ namespace quorrel::ui {
 // so it stays sharp while keeping its logical size.
 //   Face(3v): the digit v; Face(3v + 1): v pips lying across; Face(3v + 2): v pips lying
 //   down; Face(30): the logo shown while a puzzle is generated. All 32 x 32.
-//   ImgBarColor(0) silver, (1) black, (2) blue: 3 x 3, stretched over a bar (a single
+//   barPicture(0) silver, (1) black, (2) blue: 3 x 3, stretched over a bar (a single
 //   colour, sharp at any ratio).
 inline constexpr int FaceCount = 31;
 inline constexpr int LogoFace = 30;
@@ -35,7 +35,7 @@ qreal screenRatio();
 
 // Kept per ratio; a widget painting one passes its own ratio.
 const QPixmap& Face(int index, qreal ratio = screenRatio());
-const QPixmap& ImgBarColor(int index);
+const QPixmap& barPicture(int index);
 
 // The start window's picture (104 x 104), the About window's two dominoes (34 x 38 and
 // 38 x 34) and its "WOW" cursor (32 x 32, hot spot at the arrow's tip).

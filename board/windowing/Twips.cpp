@@ -42,7 +42,7 @@ QPoint centredPosition(const QWidget* window, QSize outer) {
     return centredPosition(screen->geometry(), screen->availableGeometry(), outer);
 }
 
-void CenterForm(QWidget* window) {
+void centreOnScreen(QWidget* window) {
     if (FixedWindow* fixed = FixedWindow::of(window))
         fixed->centre();
     else if (platformCanPlaceWindows())

@@ -33,7 +33,7 @@ int roundHalfEven(double value);
 // (see centredPosition).
 // A FixedWindow is centred from the outer size it is given, since its frame may not be
 // known yet, and is centred again when its frame turns up.
-void CenterForm(QWidget* window);
+void centreOnScreen(QWidget* window);
 // Where the top-left corner of a window with this outer size goes to be centred on the
 // screen: exactly in the middle when it fits the screen's available area; on an axis where
 // it does not, no further left or up than the available area begins.

@@ -6,7 +6,7 @@ using namespace quorrel;
 using quorrel::test::SetUpSizes;
 
 TEST(DominoSet, ThreeThreeIsNumberedInOrder) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, 3);
     const Int expected[4][4] = {{1, 2, 3, 4}, {2, 5, 6, 7}, {3, 6, 8, 9}, {4, 7, 9, 10}};
     for (Int a = 0; a <= 3; ++a)
@@ -21,7 +21,7 @@ TEST(DominoSet, KnownNumbersOfLargerSets) {
     for (const Case& c :
          {Case{6, 1, 1, 8}, Case{6, 3, 4, 20}, Case{6, 4, 3, 20}, Case{6, 6, 6, 28},
           Case{9, 0, 9, 10}, Case{9, 1, 1, 11}, Case{9, 4, 7, 38}, Case{9, 9, 9, 55}}) {
-        ModQuorrel m;
+        BoardState m;
         SetUpSizes(m, c.n);
         EXPECT_EQ(m.DominoOf[c.a][c.b], c.number) << c.n << ": " << c.a << ':' << c.b;
     }
@@ -31,7 +31,7 @@ TEST(DominoSet, KnownNumbersOfLargerSets) {
 TEST(DominoSet, TablesAgreeWithTheNumberingForEverySet) {
     for (Int n = MinHighDouble; n <= MaxHighDouble; ++n) {
         SCOPED_TRACE(n);
-        ModQuorrel m;
+        BoardState m;
         SetUpSizes(m, n);
         EXPECT_EQ(m.NumRows, n + 1);
         EXPECT_EQ(m.NumCols, n + 2);
@@ -50,7 +50,7 @@ TEST(DominoSet, TablesAgreeWithTheNumberingForEverySet) {
 
 // A smaller game reuses the tables without clearing what lies beyond its own set.
 TEST(DominoSet, SmallerSetLeavesLargerEntriesInPlace) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, 9);
     SetUpSizes(m, 3);
     EXPECT_EQ(m.HighDouble, 3);

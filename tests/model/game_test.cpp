@@ -11,7 +11,7 @@ using quorrel::test::SameBytes;
 namespace {
 
 // What must hold between any two moves, whatever was played.
-testing::AssertionResult Consistent(const ModQuorrel& m) {
+testing::AssertionResult Consistent(const BoardState& m) {
     int covered = 0;
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         const Int r = m.CellRow(cell);
@@ -24,10 +24,7 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
             joints += s == BarJoint ? 1 : 0;
             locked += IsLocked(s) ? 1 : 0;
         }
-        const bool isCovered = m.CellCovered[cell] == FlagTrue;
-        if (m.CellCovered[cell] != FlagTrue && m.CellCovered[cell] != FlagFalse)
-            return testing::AssertionFailure()
-                   << "square " << cell << " flag " << m.CellCovered[cell];
+        const bool isCovered = m.CellCovered[cell];
         if (isCovered != (joints == 1) || joints > 1)
             return testing::AssertionFailure() << "square " << cell << " covered " << isCovered
                                                << " with " << joints << " joints";
@@ -55,8 +52,8 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
                 a = r > 0 ? m.CellIndex(r, c) : Int(-1);
                 b = r < m.NumRows ? m.CellIndex(Int(r + 1), c) : Int(-1);
             }
-            const int beside = (a >= 0 && m.CellCovered[a] == FlagTrue ? 1 : 0) +
-                               (b >= 0 && m.CellCovered[b] == FlagTrue ? 1 : 0);
+            const int beside = (a >= 0 && m.CellCovered[a] ? 1 : 0) +
+                               (b >= 0 && m.CellCovered[b] ? 1 : 0);
             const bool border = m.IsBorder(bar);
             // Codes a bar can reach: interior 0, 1, 2, 4, 5, 8, 9; border 4, 8.
             const unsigned allowed = border ? 0b1'0001'0000u : 0b11'0011'0111u;
@@ -67,7 +64,7 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
                 if (beside != 2)
                     return testing::AssertionFailure() << "joint " << i << " over free squares";
                 const Int d = m.BarDomino(bar);
-                if (!m.ValidDomino(d) || m.InPile[d] != FlagFalse || !onBoard.insert(d).second)
+                if (!m.ValidDomino(d) || m.InPile[d] || !onBoard.insert(d).second)
                     return testing::AssertionFailure() << "joint " << i << " holds " << d;
             } else if (s / BarLockStep - (border ? 1 : 0) != beside) {
                 return testing::AssertionFailure() << "bar " << i << " reads " << s << " beside "
@@ -78,9 +75,7 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
 
     int inPile = 0;
     for (Int d = 1; d <= m.NumDominoes; ++d) {
-        if (m.InPile[d] != FlagTrue && m.InPile[d] != FlagFalse)
-            return testing::AssertionFailure() << "domino " << d << " flag " << m.InPile[d];
-        inPile += m.InPile[d] == FlagTrue ? 1 : 0;
+        inPile += m.InPile[d] ? 1 : 0;
     }
     if (m.DominoesLeft != inPile || covered != 2 * (m.NumDominoes - m.DominoesLeft) ||
         joints != m.NumDominoes - m.DominoesLeft)
@@ -94,7 +89,7 @@ testing::AssertionResult Consistent(const ModQuorrel& m) {
 // Any full placement wins, and only the placement that empties the pile says so: the
 // 10th on 3:3, the 55th on 9:9. One module plays every size in turn, small after large.
 TEST(Game, LastPlacementWinsTheGame) {
-    ModQuorrel m;
+    BoardState m;
     for (std::uint64_t seed = 1; seed <= 5; ++seed) {
         for (Int n : {9, 3, 7, 4, 8, 5, 6}) {
             SCOPED_TRACE(testing::Message() << n << ':' << n << " seed " << seed);
@@ -126,7 +121,7 @@ TEST(Game, RandomPlayKeepsTheBoardConsistent) {
     for (Int n : {3, 6, 9}) {
         for (std::uint64_t seed = 0; seed < 6; ++seed) {
             SCOPED_TRACE(testing::Message() << n << ':' << n << " seed " << seed);
-            ModQuorrel m;
+            BoardState m;
             quorrel::test::NewGame(m, n, seed);
             std::mt19937 rng(unsigned(seed * 100 + std::uint64_t(n)));
             auto pick = [&](int lo, int hi) {
@@ -138,7 +133,7 @@ TEST(Game, RandomPlayKeepsTheBoardConsistent) {
                 const Int bar = Int(pick(-1, m.NumBars(f)));
                 const Int fitting = m.ValidBar({f, bar}) ? m.BarDomino({f, bar}) : Int(1);
                 const Int domino = pick(0, 9) ? fitting : Int(pick(-1, m.NumDominoes + 1));
-                const ModQuorrel before = m;
+                const BoardState before = m;
                 MoveResult result;
                 switch (pick(0, 3)) {
                 case 0: result = m.ClickBar(f, bar); break;
@@ -161,7 +156,7 @@ TEST(Game, RandomPlayKeepsTheBoardConsistent) {
                     ASSERT_EQ(m.State(result.bar),
                               result.kind == MoveKind::Placed ? BarJoint : BarOpen);
                     ASSERT_EQ(m.InPile[result.domino],
-                              result.kind == MoveKind::Placed ? FlagFalse : FlagTrue);
+                              result.kind == MoveKind::Placed ? false : true);
                     ASSERT_EQ(m.BarDomino(result.bar), result.domino);
                 }
             }

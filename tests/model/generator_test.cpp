@@ -16,7 +16,7 @@ using Square = std::pair<int, int>;
 
 // The order of squares an attempt steps through when nothing stops it: for each ring,
 // one diagonal from each corner in turn.
-std::vector<Square> FullWalkOrder(const ModQuorrel& m) {
+std::vector<Square> FullWalkOrder(const BoardState& m) {
     std::vector<Square> order;
     auto diagonal = [&](int r, int c, int dr, int dc) {
         for (; r >= 1 && r <= m.NumRows && c >= 1 && c <= m.NumCols; r += dr, c += dc)
@@ -86,7 +86,7 @@ TEST(Generator, ConstantSourcesGiveTheKnownBoards) {
     };
     for (const Case& c : {Case{0.0, "0 3 2 2 1 / 0 3 3 2 3 / 1 1 0 0 0 / 2 1 3 2 1"},
                           Case{0.75, "2 2 3 3 2 / 2 1 1 1 1 / 3 0 3 2 0 / 1 0 3 0 0"}}) {
-        ModQuorrel m;
+        BoardState m;
         m.FillDominoTables(3);
         m.ComputeSizes();
         EXPECT_EQ(m.Generate([&] { return c.value; }, NoVisit{}), 1) << c.value;
@@ -119,7 +119,7 @@ TEST(Generator, DistinctDrawsGiveExactlyTheirBoard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.n << ':' << c.n << " from " << c.offset);
-        ModQuorrel m;
+        BoardState m;
         SetUpSizes(m, c.n);
         std::size_t drawn = 0;
         const auto distinct = [&] {
@@ -135,7 +135,7 @@ TEST(Generator, DistinctDrawsGiveExactlyTheirBoard) {
 // is a prefix of that and the next one starts over at (1,1). All sizes, one module reused
 // from large to small so that stale rows and columns beyond the board are present.
 TEST(Generator, VisitsFollowTheWalksAndRestartFromTheFirstSquare) {
-    ModQuorrel m;
+    BoardState m;
     for (Int n : {9, 3, 8, 4, 7, 5, 6}) {
         SetUpSizes(m, n);
         const std::vector<Square> full = FullWalkOrder(m);
@@ -166,7 +166,7 @@ TEST(Generator, VisitsFollowTheWalksAndRestartFromTheFirstSquare) {
 TEST(Generator, AbandonedAttemptLeavesNoTrace) {
     for (bool dirty : {false, true}) {
         SCOPED_TRACE(dirty ? "after a 9:9 puzzle" : "fresh module");
-        ModQuorrel m;
+        BoardState m;
         if (dirty) {
             SetUpSizes(m, 9);
             m.Generate(ClockRandom(7), NoVisit{});
@@ -197,7 +197,7 @@ TEST(Generator, PuzzleDependsOnlyOnTheDrawsOfTheLastAttempt) {
     int restarted = 0;
     for (std::uint64_t seed = 0; seed < 60; ++seed) {
         SCOPED_TRACE(seed);
-        ModQuorrel m;
+        BoardState m;
         SetUpSizes(m, 9);
         Recorder recorder{ClockRandom(seed), {}};
         std::size_t lastStart = 0, atLastVisit = 0;
@@ -210,7 +210,7 @@ TEST(Generator, PuzzleDependsOnlyOnTheDrawsOfTheLastAttempt) {
         if (attempts == 1)
             continue;
         ++restarted;
-        ModQuorrel replay;
+        BoardState replay;
         SetUpSizes(replay, 9);
         Script tail{{recorder.draws.begin() + std::ptrdiff_t(lastStart), recorder.draws.end()}};
         tail.after = 0.5;
@@ -226,12 +226,12 @@ TEST(Generator, PuzzleDependsOnlyOnTheDrawsOfTheLastAttempt) {
 // last visit, when its partner is final. One module serves every size in turn, so a
 // smaller puzzle runs over tables a larger one left behind.
 TEST(Generator, EveryBoardHoldsTheWholeSetOnce) {
-    ModQuorrel m;
+    BoardState m;
     for (std::uint64_t seed = 0; seed < 60; ++seed) {
         for (Int n : {9, 3, 6, 4, 8, 5, 7}) {
             SCOPED_TRACE(testing::Message() << n << ':' << n << " seed " << seed);
             SetUpSizes(m, n);
-            const ModQuorrel before = m;
+            const BoardState before = m;
             Int link[MaxRows + 2][MaxCols + 2]{};
             int visits[MaxRows + 2][MaxCols + 2]{};
             m.Generate(ClockRandom(seed * 31 + std::uint64_t(n)), [&](int r, int c) {
@@ -274,7 +274,7 @@ TEST(Generator, EveryBoardHoldsTheWholeSetOnce) {
 }
 
 TEST(Generator, MostNineNinePuzzlesNeedMoreThanOneAttempt) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, 9);
     int restarted = 0;
     const int puzzles = 2000;

@@ -8,7 +8,7 @@ using namespace quorrel;
 using quorrel::test::SetUpSizes;
 
 TEST(Geometry, ThreeThreeIndexExamples) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, 3);
     struct Case {
         const char* what;
@@ -47,7 +47,7 @@ TEST(Geometry, ThreeThreeIndexExamples) {
 TEST(Geometry, IndicesAndCoordinatesAreInversesForEverySize) {
     for (Int n = MinHighDouble; n <= MaxHighDouble; ++n) {
         SCOPED_TRACE(n);
-        ModQuorrel m;
+        BoardState m;
         SetUpSizes(m, n);
         ASSERT_LE(m.NumCells(), CellCapacity);
         ASSERT_LE(m.NumVBars(), VBarCapacity);
@@ -83,7 +83,7 @@ TEST(Geometry, IndicesAndCoordinatesAreInversesForEverySize) {
 }
 
 TEST(Geometry, BorderBarsAreTheOuterColumnsAndRows) {
-    ModQuorrel m;
+    BoardState m;
     SetUpSizes(m, 3);
     std::set<int> vborder, hborder;
     for (Int i = 0; i < m.NumVBars(); ++i)

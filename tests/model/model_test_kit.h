@@ -3,7 +3,7 @@
 // Shared helpers for the model tests: ready-made boards, whole-state snapshots and a
 // small solver that plays a board to the end through the model's own moves.
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 #include "RandomSource.h"
 
 #include <cstring>
@@ -13,30 +13,23 @@
 
 namespace quorrel::test {
 
-// Guards are checked by comparing the whole module byte for byte.
-static_assert(std::is_trivially_copyable_v<ModQuorrel>);
-static_assert(std::has_unique_object_representations_v<ModQuorrel>,
-              "padding would make byte comparisons of the module meaningless");
+using quorrel::SameBytes;
 
-inline bool SameBytes(const ModQuorrel& a, const ModQuorrel& b) {
-    return std::memcmp(&a, &b, sizeof(ModQuorrel)) == 0;
-}
-
-inline void SetUpSizes(ModQuorrel& m, Int highDouble) {
+inline void SetUpSizes(BoardState& m, Int highDouble) {
     m.FillDominoTables(highDouble);
     m.ComputeSizes();
 }
 
 // The vertical bar right of (r, c) and the horizontal bar below it, by place on the board.
-inline BarRef V(const ModQuorrel& m, Int r, Int c) {
+inline BarRef V(const BoardState& m, Int r, Int c) {
     return {Family::Vertical, m.VBarIndex(r, c)};
 }
-inline BarRef H(const ModQuorrel& m, Int r, Int c) {
+inline BarRef H(const BoardState& m, Int r, Int c) {
     return {Family::Horizontal, m.HBarIndex(r, c)};
 }
 
 // Rows of pip digits separated by " / ", the way the boards are written in these tests.
-inline std::string Rows(const ModQuorrel& m) {
+inline std::string Rows(const BoardState& m) {
     std::string s;
     for (Int r = 1; r <= m.NumRows; ++r) {
         if (r > 1)
@@ -58,7 +51,7 @@ inline std::string Rows(const ModQuorrel& m) {
 inline constexpr const char* ZeroBoard = "0 3 2 2 1 / 0 3 3 2 3 / 1 1 0 0 0 / 2 1 3 2 1";
 
 // A fresh game on the constant-0 board: bars computed, play reset.
-inline ModQuorrel& ZeroGame(ModQuorrel& m) {
+inline BoardState& ZeroGame(BoardState& m) {
     SetUpSizes(m, 3);
     m.Generate([] { return 0.0; }, NoVisit{});
     m.ComputeBarDominoes();
@@ -66,7 +59,7 @@ inline ModQuorrel& ZeroGame(ModQuorrel& m) {
     return m;
 }
 
-inline void NewGame(ModQuorrel& m, Int highDouble, std::uint64_t seed) {
+inline void NewGame(BoardState& m, Int highDouble, std::uint64_t seed) {
     SetUpSizes(m, highDouble);
     ClockRandom random(seed);
     m.Generate(random, NoVisit{});
@@ -78,9 +71,9 @@ inline void NewGame(ModQuorrel& m, Int highDouble, std::uint64_t seed) {
 // (which can only pair with its right or lower neighbour), backing out with the
 // take-back moves. Records every placement's result so callers can check the won flag.
 struct Solver {
-    explicit Solver(ModQuorrel& model) : m(model) {}
+    explicit Solver(BoardState& model) : m(model) {}
 
-    ModQuorrel& m;
+    BoardState& m;
     std::vector<MoveResult> placements;
     long budget = 2'000'000;
 
@@ -90,7 +83,7 @@ struct Solver {
         if (--budget < 0)
             return false;
         Int cell = 0;
-        while (m.CellCovered[cell] != FlagFalse)
+        while (m.CellCovered[cell])
             ++cell;
         const Int r = m.CellRow(cell);
         const Int c = m.CellCol(cell);

@@ -21,7 +21,7 @@ using quorrel::test::ZeroGame;
 // Numbers: 0:0 1, 0:1 2, 0:2 3, 0:3 4, 1:1 5, 1:2 6, 1:3 7, 2:2 8, 2:3 9, 3:3 10.
 
 TEST(Moves, MovesOutsideTheirRulesChangeNothing) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     ASSERT_TRUE(m.PlaceAcross(m.VBarIndex(3, 1), 5));
     ASSERT_TRUE(m.PlaceAcross(m.VBarIndex(2, 3), 9));
@@ -39,68 +39,68 @@ TEST(Moves, MovesOutsideTheirRulesChangeNothing) {
     ASSERT_NE(m.HBarState[joint], BarJoint);
     struct Case {
         const char* what;
-        std::function<MoveResult(ModQuorrel&)> move;
+        std::function<MoveResult(BoardState&)> move;
     };
     const Case cases[] = {
         {"wall on a locked bar",
-         [&](ModQuorrel& q) { return q.ToggleWall(Family::Vertical, locked); }},
-        {"wall on a joint", [&](ModQuorrel& q) { return q.ToggleWall(Family::Vertical, joint); }},
-        {"wall on a border", [&](ModQuorrel& q) { return q.ToggleWall(Family::Horizontal, 0); }},
-        {"wall below the range", [&](ModQuorrel& q) { return q.ToggleWall(Family::Vertical, -1); }},
+         [&](BoardState& q) { return q.ToggleWall(Family::Vertical, locked); }},
+        {"wall on a joint", [&](BoardState& q) { return q.ToggleWall(Family::Vertical, joint); }},
+        {"wall on a border", [&](BoardState& q) { return q.ToggleWall(Family::Horizontal, 0); }},
+        {"wall below the range", [&](BoardState& q) { return q.ToggleWall(Family::Vertical, -1); }},
         {"wall past the verticals",
-         [&](ModQuorrel& q) { return q.ToggleWall(Family::Vertical, nvb); }},
+         [&](BoardState& q) { return q.ToggleWall(Family::Vertical, nvb); }},
         {"wall past the horizontals",
-         [&](ModQuorrel& q) { return q.ToggleWall(Family::Horizontal, nhb); }},
-        {"wall far off", [&](ModQuorrel& q) { return q.ToggleWall(Family::Horizontal, 32767); }},
-        {"click a locked bar", [&](ModQuorrel& q) { return q.ClickBar(Family::Vertical, locked); }},
+         [&](BoardState& q) { return q.ToggleWall(Family::Horizontal, nhb); }},
+        {"wall far off", [&](BoardState& q) { return q.ToggleWall(Family::Horizontal, 32767); }},
+        {"click a locked bar", [&](BoardState& q) { return q.ClickBar(Family::Vertical, locked); }},
         {"click off the board",
-         [&](ModQuorrel& q) { return q.ClickBar(Family::Horizontal, -32768); }},
+         [&](BoardState& q) { return q.ClickBar(Family::Horizontal, -32768); }},
         {"across the wrong domino",
-         [&](ModQuorrel& q) { return q.PlaceAcross(m.VBarIndex(1, 1), 9); }},
-        {"across a wall", [&](ModQuorrel& q) { return q.PlaceAcross(wall, 8); }},
-        {"across a joint", [&](ModQuorrel& q) { return q.PlaceAcross(joint, 5); }},
-        {"across a locked bar", [&](ModQuorrel& q) { return q.PlaceAcross(locked, 2); }},
+         [&](BoardState& q) { return q.PlaceAcross(m.VBarIndex(1, 1), 9); }},
+        {"across a wall", [&](BoardState& q) { return q.PlaceAcross(wall, 8); }},
+        {"across a joint", [&](BoardState& q) { return q.PlaceAcross(joint, 5); }},
+        {"across a locked bar", [&](BoardState& q) { return q.PlaceAcross(locked, 2); }},
         {"across a border with a stale number",
-         [&](ModQuorrel& q) { return q.PlaceAcross(m.VBarIndex(1, 0), 4); }},
+         [&](BoardState& q) { return q.PlaceAcross(m.VBarIndex(1, 0), 4); }},
         {"across a domino already placed",
-         [&](ModQuorrel& q) { return q.PlaceAcross(m.VBarIndex(4, 3), 9); }},
-        {"across domino 0", [&](ModQuorrel& q) { return q.PlaceAcross(m.VBarIndex(1, 1), 0); }},
+         [&](BoardState& q) { return q.PlaceAcross(m.VBarIndex(4, 3), 9); }},
+        {"across domino 0", [&](BoardState& q) { return q.PlaceAcross(m.VBarIndex(1, 1), 0); }},
         {"across domino past the set",
-         [&](ModQuorrel& q) { return q.PlaceAcross(m.VBarIndex(1, 1), 11); }},
+         [&](BoardState& q) { return q.PlaceAcross(m.VBarIndex(1, 1), 11); }},
         {"across a negative domino",
-         [&](ModQuorrel& q) { return q.PlaceAcross(m.VBarIndex(1, 1), -1); }},
-        {"across off the board", [&](ModQuorrel& q) { return q.PlaceAcross(nvb, 4); }},
-        {"down the wrong domino", [&](ModQuorrel& q) { return q.PlaceDown(m.HBarIndex(1, 1), 2); }},
-        {"down a locked bar", [&](ModQuorrel& q) { return q.PlaceDown(m.HBarIndex(1, 3), 9); }},
+         [&](BoardState& q) { return q.PlaceAcross(m.VBarIndex(1, 1), -1); }},
+        {"across off the board", [&](BoardState& q) { return q.PlaceAcross(nvb, 4); }},
+        {"down the wrong domino", [&](BoardState& q) { return q.PlaceDown(m.HBarIndex(1, 1), 2); }},
+        {"down a locked bar", [&](BoardState& q) { return q.PlaceDown(m.HBarIndex(1, 3), 9); }},
         {"down a border with a stale number",
-         [&](ModQuorrel& q) { return q.PlaceDown(m.HBarIndex(4, 5), 2); }},
-        {"down below the range", [&](ModQuorrel& q) { return q.PlaceDown(-1, 1); }},
-        {"down off the board", [&](ModQuorrel& q) { return q.PlaceDown(nhb, 1); }},
+         [&](BoardState& q) { return q.PlaceDown(m.HBarIndex(4, 5), 2); }},
+        {"down below the range", [&](BoardState& q) { return q.PlaceDown(-1, 1); }},
+        {"down off the board", [&](BoardState& q) { return q.PlaceDown(nhb, 1); }},
         {"take back an open bar",
-         [&](ModQuorrel& q) { return q.TakeBackAcross(m.VBarIndex(4, 3)); }},
-        {"take back a wall", [&](ModQuorrel& q) { return q.TakeBackAcross(wall); }},
-        {"take back a locked bar", [&](ModQuorrel& q) { return q.TakeBackAcross(locked); }},
+         [&](BoardState& q) { return q.TakeBackAcross(m.VBarIndex(4, 3)); }},
+        {"take back a wall", [&](BoardState& q) { return q.TakeBackAcross(wall); }},
+        {"take back a locked bar", [&](BoardState& q) { return q.TakeBackAcross(locked); }},
         {"take back down where the joint is across",
-         [&](ModQuorrel& q) { return q.TakeBackDown(joint); }},
-        {"take back off the board", [&](ModQuorrel& q) { return q.TakeBackAcross(nvb); }},
-        {"take back down off the board", [&](ModQuorrel& q) { return q.TakeBackDown(-1); }},
+         [&](BoardState& q) { return q.TakeBackDown(joint); }},
+        {"take back off the board", [&](BoardState& q) { return q.TakeBackAcross(nvb); }},
+        {"take back down off the board", [&](BoardState& q) { return q.TakeBackDown(-1); }},
         {"drop on a bar, already placed",
-         [&](ModQuorrel& q) { return q.DropOnBar(Family::Vertical, m.VBarIndex(1, 2), 9); }},
+         [&](BoardState& q) { return q.DropOnBar(Family::Vertical, m.VBarIndex(1, 2), 9); }},
         {"drop on a covered square",
-         [&](ModQuorrel& q) { return q.DropOnSquare(covered, 6, 20, 20, 40, 40); }},
+         [&](BoardState& q) { return q.DropOnSquare(covered, 6, 20, 20, 40, 40); }},
         {"drop where no side fits",
-         [&](ModQuorrel& q) { return q.DropOnSquare(m.CellIndex(1, 1), 10, 20, 20, 40, 40); }},
+         [&](BoardState& q) { return q.DropOnSquare(m.CellIndex(1, 1), 10, 20, 20, 40, 40); }},
         {"drop a domino already placed",
-         [&](ModQuorrel& q) { return q.DropOnSquare(m.CellIndex(4, 3), 9, 39, 20, 40, 40); }},
+         [&](BoardState& q) { return q.DropOnSquare(m.CellIndex(4, 3), 9, 39, 20, 40, 40); }},
         {"drop before the first square",
-         [&](ModQuorrel& q) { return q.DropOnSquare(-1, 4, 20, 20, 40, 40); }},
+         [&](BoardState& q) { return q.DropOnSquare(-1, 4, 20, 20, 40, 40); }},
         {"drop past the last square",
-         [&](ModQuorrel& q) { return q.DropOnSquare(m.NumCells(), 4, 20, 20, 40, 40); }},
+         [&](BoardState& q) { return q.DropOnSquare(m.NumCells(), 4, 20, 20, 40, 40); }},
         {"drop a domino past the set",
-         [&](ModQuorrel& q) { return q.DropOnSquare(m.CellIndex(1, 1), 11, 20, 20, 40, 40); }},
+         [&](BoardState& q) { return q.DropOnSquare(m.CellIndex(1, 1), 11, 20, 20, 40, 40); }},
     };
     for (const Case& c : cases) {
-        ModQuorrel q = m;
+        BoardState q = m;
         const MoveResult result = c.move(q);
         EXPECT_FALSE(result) << c.what;
         EXPECT_EQ(result.kind, MoveKind::None) << c.what;

@@ -29,14 +29,14 @@ TEST(Moves, DropOnSquareTakesTheNearestSideThatFits) {
         const char* what;
         Int row, col, domino;
         int x, y, sx, sy;
-        std::function<void(ModQuorrel&)> before; // may be empty
+        std::function<void(BoardState&)> before; // may be empty
         bool across;
         Int jointRow, jointCol; // the joint as the VBarIndex or HBarIndex arguments
     };
-    const auto wallRightOf24 = [](ModQuorrel& m) {
+    const auto wallRightOf24 = [](BoardState& m) {
         ASSERT_TRUE(m.ToggleWall(Family::Vertical, m.VBarIndex(2, 4)));
     };
-    const auto lockRightOf24 = [](ModQuorrel& m) {
+    const auto lockRightOf24 = [](BoardState& m) {
         ASSERT_TRUE(m.PlaceDown(m.HBarIndex(2, 5), 4)); // 3 over 0 on (2,5)-(3,5)
     };
     const Case cases[] = {
@@ -58,7 +58,7 @@ TEST(Moves, DropOnSquareTakesTheNearestSideThatFits) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ModQuorrel m;
+        BoardState m;
         ZeroGame(m);
         if (c.before) c.before(m);
         const Int cell = m.CellIndex(c.row, c.col);
@@ -72,7 +72,7 @@ TEST(Moves, DropOnSquareTakesTheNearestSideThatFits) {
 }
 
 TEST(Moves, RingShowsWhereEachHalfOfTheDominoCouldGo) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     ASSERT_TRUE(m.PlaceAcross(m.VBarIndex(3, 1), 5)); // covers two 1s
     struct Case {

@@ -32,20 +32,20 @@ std::string Name(BarRef b) {
 TEST(Moves, NewGameStartsOpenWithTheWholeSetInThePile) {
     for (Int n : {3, 9}) {
         SCOPED_TRACE(n);
-        ModQuorrel m;
+        BoardState m;
         quorrel::test::NewGame(m, n, 5);
         for (Family f : {Family::Vertical, Family::Horizontal})
             for (Int i = 0; i < m.NumBars(f); ++i)
                 ASSERT_EQ(m.State({f, i}), m.IsBorder({f, i}) ? BarBorder : BarOpen) << i;
         for (Int d = 1; d <= m.NumDominoes; ++d)
-            ASSERT_EQ(m.InPile[d], FlagTrue) << d;
+            ASSERT_TRUE(m.InPile[d]) << d;
         for (Int c = 0; c < m.NumCells(); ++c)
-            ASSERT_EQ(m.CellCovered[c], FlagFalse) << c;
+            ASSERT_FALSE(m.CellCovered[c]) << c;
         EXPECT_EQ(m.DominoesLeft, m.NumDominoes);
         EXPECT_FALSE(m.Won());
 
         // A new game over a played one starts from exactly the same state.
-        const ModQuorrel fresh = m;
+        const BoardState fresh = m;
         quorrel::test::Solver solver{m};
         ASSERT_TRUE(solver.Run());
         const BarRef first = solver.placements.front().bar;
@@ -57,7 +57,7 @@ TEST(Moves, NewGameStartsOpenWithTheWholeSetInThePile) {
 }
 
 TEST(Moves, BarDominoesComeFromTheTwoSquares) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     // Every place domino 9 (2:3) fits, either way round, and nowhere else.
     std::set<std::string> fits;
@@ -75,7 +75,7 @@ TEST(Moves, BarDominoesComeFromTheTwoSquares) {
 // The result names the joint, the two squares (left or upper first) and the six sides in
 // the order they change; the window repaints exactly those.
 TEST(Moves, PlacementReportsWhatItTouched) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     struct Case {
         BarRef joint;
@@ -99,7 +99,7 @@ TEST(Moves, PlacementReportsWhatItTouched) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Name(c.joint));
-        const ModQuorrel before = m;
+        const BoardState before = m;
         const MoveResult placed = m.DropOnBar(c.joint.family, c.joint.index, c.domino);
         ASSERT_EQ(placed.kind, MoveKind::Placed);
         EXPECT_EQ(placed.domino, c.domino);
@@ -108,10 +108,10 @@ TEST(Moves, PlacementReportsWhatItTouched) {
         EXPECT_EQ(placed.cells, c.cells);
         EXPECT_EQ(placed.sides, c.sides);
         EXPECT_FALSE(placed.won);
-        EXPECT_EQ(m.InPile[c.domino], FlagFalse);
+        EXPECT_FALSE(m.InPile[c.domino]);
         EXPECT_EQ(m.DominoesLeft, before.DominoesLeft - 1);
-        EXPECT_EQ(m.CellCovered[c.cells[0]], FlagTrue);
-        EXPECT_EQ(m.CellCovered[c.cells[1]], FlagTrue);
+        EXPECT_TRUE(m.CellCovered[c.cells[0]]);
+        EXPECT_TRUE(m.CellCovered[c.cells[1]]);
 
         const MoveResult back = c.joint.family == Family::Vertical ? m.TakeBackAcross(c.joint.index)
                                                                    : m.TakeBackDown(c.joint.index);
@@ -127,11 +127,11 @@ TEST(Moves, PlacementReportsWhatItTouched) {
 // Two dominoes one above the other, 1:1 across (3,1)-(3,2) and 1:2 across (4,1)-(4,2),
 // with walls on the bar between them at column 2 and right of the upper one.
 TEST(Moves, BarCodesCountTheDominoesAroundThem) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     ASSERT_TRUE(m.ToggleWall(Family::Horizontal, m.HBarIndex(3, 2)));
     ASSERT_TRUE(m.ToggleWall(Family::Vertical, m.VBarIndex(3, 2)));
-    const ModQuorrel walled = m;
+    const BoardState walled = m;
 
     const BarRef watched[] = {
         V(m, 3, 1), // upper joint
@@ -172,7 +172,7 @@ TEST(Moves, BarCodesCountTheDominoesAroundThem) {
 }
 
 TEST(Moves, WallOnTheJointBlocksPlacementUntilRemoved) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     const Int joint = m.VBarIndex(3, 1);
     const MoveResult marked = m.ClickBar(Family::Vertical, joint);
@@ -181,7 +181,7 @@ TEST(Moves, WallOnTheJointBlocksPlacementUntilRemoved) {
     EXPECT_EQ(m.VBarState[joint], BarWall);
     EXPECT_FALSE(m.BarFits(Family::Vertical, joint, 5));
 
-    const ModQuorrel walled = m;
+    const BoardState walled = m;
     EXPECT_FALSE(m.PlaceAcross(joint, 5));
     EXPECT_FALSE(m.DropOnSquare(m.CellIndex(3, 1), 5, 39, 20, 40, 40));
     EXPECT_TRUE(SameBytes(m, walled));
@@ -190,7 +190,7 @@ TEST(Moves, WallOnTheJointBlocksPlacementUntilRemoved) {
     EXPECT_EQ(m.VBarState[joint], BarOpen);
     EXPECT_TRUE(m.PlaceAcross(joint, 5));
     // A click on the joint takes the domino back; a click on a locked bar does nothing.
-    const ModQuorrel placed = m;
+    const BoardState placed = m;
     EXPECT_FALSE(m.ClickBar(Family::Vertical, m.VBarIndex(3, 2)));
     EXPECT_FALSE(m.ClickBar(Family::Vertical, m.VBarIndex(3, 0)));
     EXPECT_TRUE(SameBytes(m, placed));
@@ -203,12 +203,12 @@ TEST(Moves, WallOnTheJointBlocksPlacementUntilRemoved) {
 // The player may lay a domino on any pair that shows its numbers, not only where the
 // puzzle has it; it goes exactly where it is dropped, and only once.
 TEST(Moves, SamePairCanStandWhereverItFits) {
-    ModQuorrel m;
+    BoardState m;
     ZeroGame(m);
     const BarRef places[] = {V(m, 1, 2), V(m, 2, 3), V(m, 2, 4), V(m, 4, 3), H(m, 1, 3)};
     for (const BarRef& here : places) {
         SCOPED_TRACE(Name(here));
-        const ModQuorrel before = m;
+        const BoardState before = m;
         const MoveResult placed = m.DropOnBar(here.family, here.index, 9);
         ASSERT_EQ(placed.kind, MoveKind::Placed);
         EXPECT_EQ(placed.bar, here);
@@ -216,7 +216,7 @@ TEST(Moves, SamePairCanStandWhereverItFits) {
         for (const BarRef& other : places) {
             if (other == here)
                 continue;
-            const ModQuorrel now = m;
+            const BoardState now = m;
             EXPECT_FALSE(m.DropOnBar(other.family, other.index, 9)) << Name(other);
             EXPECT_TRUE(SameBytes(m, now)) << Name(other);
         }

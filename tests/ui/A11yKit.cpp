@@ -4,11 +4,11 @@
 
 #include "Bar.h"
 #include "BoardGeometry.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -20,14 +20,14 @@ namespace quorrel::a11ykit {
 
 using namespace boardkit;
 using ui::Bar;
-using ui::FrmDomMain;
+using ui::BoardWindow;
 using ui::PileLabel;
 using ui::Square;
 
 namespace {
 // The squares a bar's name speaks of must be the ones the bar lies between on the screen:
 // half a square pitch away from the bar's middle, on either side of it.
-void verifyBarPlace(FrmDomMain* board, Bar* b, const QString& name) {
+void verifyBarPlace(BoardWindow* board, Bar* b, const QString& name) {
     static const QRegularExpression between(
         "^bar between row (\\d+) column (\\d+) and row (\\d+) column (\\d+): ");
     static const QRegularExpression edge("^bar (left of|right of|above|below) row (\\d+) "
@@ -65,12 +65,12 @@ QString nameOf(QObject* control) {
 }
 
 QString domino(Int d) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     return QString("%1:%2").arg(m.PipsOf[d][0]).arg(m.PipsOf[d][1]);
 }
 
-Heard listen(FrmDomMain* board) {
-    const ModQuorrel& m = game();
+Heard listen(BoardWindow* board) {
+    const BoardState& m = game();
     Heard heard;
     for (Int c = 0; c < m.NumCells(); ++c)
         heard[board->square(c)] = nameOf(board->square(c));
@@ -80,7 +80,7 @@ Heard listen(FrmDomMain* board) {
         heard[board->bar({Family::Horizontal, h})] = nameOf(board->bar({Family::Horizontal, h}));
     for (Int d = 1; d <= m.NumDominoes; ++d)
         heard[board->pileLabel(d)] = nameOf(board->pileLabel(d));
-    for (QPushButton* b : {board->CmdHidden, board->CmdNew, board->CmdExit})
+    for (QPushButton* b : {board->hiddenButton(), board->newPuzzleButton(), board->exitButton()})
         heard[b] = nameOf(b);
     return heard;
 }
@@ -102,8 +102,8 @@ QPointF middle(QWidget* w) {
 }
 
 // A fresh board, read control by control: every name and role.
-void verifyFreshBoard(FrmDomMain* board) {
-    const ModQuorrel& m = game();
+void verifyFreshBoard(BoardWindow* board) {
+    const BoardState& m = game();
     for (Int row = 1; row <= m.NumRows; ++row)
         for (Int col = 1; col <= m.NumCols; ++col) {
             Square* s = square(board, row, col);
@@ -129,10 +129,10 @@ void verifyFreshBoard(FrmDomMain* board) {
         QCOMPARE(nameOf(label), "domino " + domino(d) + ", in the pile");
         QVERIFY(!accessible(label)->text(QAccessible::Description).isEmpty());
     }
-    QCOMPARE(accessible(board->CmdNew)->role(), QAccessible::Button);
-    QCOMPARE(nameOf(board->CmdNew), QString("New Puzzle"));
-    QCOMPARE(nameOf(board->CmdExit), QString("Exit"));
-    QCOMPARE(nameOf(board->CmdHidden), gameName());
+    QCOMPARE(accessible(board->newPuzzleButton())->role(), QAccessible::Button);
+    QCOMPARE(nameOf(board->newPuzzleButton()), QString("New Puzzle"));
+    QCOMPARE(nameOf(board->exitButton()), QString("Exit"));
+    QCOMPARE(nameOf(board->hiddenButton()), gameName());
 }
 
 // The six bars around the domino on `joint`, the joint itself left out.
@@ -145,7 +145,7 @@ std::vector<BarRef> outline(BarRef joint) {
 }
 
 QString squareName(Int cell, const char* cover) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     return QString("%1, %2, row %3 column %4")
         .arg(m.CellValue(cell))
         .arg(cover)
@@ -154,7 +154,7 @@ QString squareName(Int cell, const char* cover) {
 }
 
 // The place part of a bar's name, which no move changes.
-QString placeOf(FrmDomMain* board, BarRef ref) {
+QString placeOf(BoardWindow* board, BarRef ref) {
     return nameOf(bar(board, ref)).section(": ", 0, 0);
 }
 
@@ -164,7 +164,7 @@ QString gameName() {
 }
 
 Plan plan(Family family) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     for (const BarRef& joint : solution()) {
         if (joint.family != family) continue;
         for (const BarRef& side : outline(joint))

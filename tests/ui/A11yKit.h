@@ -13,7 +13,7 @@ class QObject;
 class QWidget;
 
 namespace quorrel::ui {
-class FrmDomMain;
+class BoardWindow;
 }
 
 namespace quorrel::a11ykit {
@@ -27,7 +27,7 @@ QString domino(Int d);
 
 // Every control that speaks, and what it says now.
 using Heard = std::map<QObject*, QString>;
-Heard listen(ui::FrmDomMain* board);
+Heard listen(ui::BoardWindow* board);
 
 // Names that a move must have changed to exactly these words; every other name must be
 // as it was before the move.
@@ -37,7 +37,7 @@ QPointF middle(QWidget* w);
 
 // A fresh board, read control by control: every name and role, and every bar's name
 // speaking of the squares it lies between on the screen.
-void verifyFreshBoard(ui::FrmDomMain* board);
+void verifyFreshBoard(ui::BoardWindow* board);
 
 // The six bars around the domino on `joint`, the joint itself left out.
 std::vector<BarRef> outline(BarRef joint);
@@ -46,7 +46,7 @@ std::vector<BarRef> outline(BarRef joint);
 QString squareName(Int cell, const char* cover);
 
 // The place part of a bar's name, which no move changes.
-QString placeOf(ui::FrmDomMain* board, BarRef ref);
+QString placeOf(ui::BoardWindow* board, BarRef ref);
 
 // The name of the game on the hidden default button, and how to start. It never changes
 // in a game, so that a reader is not told it again after every move.

@@ -1,14 +1,14 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
-#include "BoardAccessibleNews.h"
-#include "Forms.h"
+#include "BoardNews.h"
+#include "GameFlow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 #include "TestKit.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,17 +26,17 @@ std::function<double()> seededRandom(unsigned seed) {
     return [engine] { return std::generate_canonical<double, 32>(*engine); };
 }
 
-ui::FrmDomMain* openBoard(int highDouble, std::function<double()> random) {
-    ui::Forms::setRandomSource(std::move(random));
-    ui::Forms::showBoard(Int(highDouble));
-    return ui::Forms::board();
+ui::BoardWindow* openBoard(int highDouble, std::function<double()> random) {
+    testkit::flow().setRandomSource(std::move(random));
+    testkit::flow().showBoard(Int(highDouble));
+    return testkit::flow().board();
 }
 
-const ModQuorrel& game() {
-    return ui::Forms::board()->game();
+const BoardState& game() {
+    return testkit::flow().board()->game().state();
 }
 
-std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar) {
+std::array<Int, 2> cellsOf(const BoardState& m, BarRef bar) {
     if (bar.family == Family::Vertical) {
         const Int c = m.CellIndex(m.VBarRow(bar.index), m.VBarCol(bar.index));
         return {c, Int(c + 1)};
@@ -50,8 +50,8 @@ QString barText(BarRef bar) {
 }
 
 void reset() {
-    testkit::resetForms();
-    ui::Forms::setRandomSource({});
+    testkit::resetFlow();
+    testkit::flow().setRandomSource({});
 }
 
 std::unique_ptr<QMimeData> dragData(ui::PileLabel* label) {
@@ -77,21 +77,21 @@ bool drop(QWidget* target, const QMimeData& data, QPoint at) {
     return dropped.isAccepted();
 }
 
-bool dropDomino(ui::FrmDomMain* board, Int domino, QWidget* target, QPoint at) {
+bool dropDomino(ui::BoardWindow* board, Int domino, QWidget* target, QPoint at) {
     const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(domino));
     return drop(target, *data, at);
 }
 
-ui::Square* square(ui::FrmDomMain* board, Int row, Int col) {
-    return board->square(board->game().CellIndex(row, col));
+ui::Square* square(ui::BoardWindow* board, Int row, Int col) {
+    return board->square(board->game().state().CellIndex(row, col));
 }
 
-ui::Bar* bar(ui::FrmDomMain* board, BarRef ref) {
+ui::Bar* bar(ui::BoardWindow* board, BarRef ref) {
     return board->bar(ref);
 }
 
-bool blackBarsOnTop(ui::FrmDomMain* board) {
-    const QObjectList stack = board->client->children();
+bool blackBarsOnTop(ui::BoardWindow* board) {
+    const QObjectList stack = board->client()->children();
     qsizetype highestOther = -1;
     qsizetype lowestBlack = stack.size();
     for (Family family : {Family::Vertical, Family::Horizontal}) {
@@ -117,7 +117,7 @@ bool showsFace(ui::Square* square, int face) {
 }
 
 BarRef sideOf(Int cell, Side side) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     const Int row = m.CellRow(cell);
     const Int col = m.CellCol(cell);
     switch (side) {
@@ -134,7 +134,7 @@ BarRef sideOf(Int cell, Side side) {
 
 namespace {
 struct Solver {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     std::vector<bool> covered = std::vector<bool>(std::size_t(m.NumCells()), false);
     std::vector<bool> used = std::vector<bool>(std::size_t(m.NumDominoes + 1), false);
     std::vector<BarRef> joints;
@@ -171,11 +171,11 @@ std::vector<BarRef> solution() {
 }
 
 Fit findFit(const std::vector<Side>& sides, bool firstColumn) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         if (m.CellCovered[cell] || (firstColumn && m.CellCol(cell) != 1)) continue;
         for (Int domino = 1; domino <= m.NumDominoes; ++domino) {
-            if (m.InPile[domino] != FlagTrue) continue;
+            if (!m.InPile[domino]) continue;
             bool match = true;
             for (Side side : {Left, Top, Bottom, Right}) {
                 const BarRef ref = sideOf(cell, side);
@@ -189,19 +189,19 @@ Fit findFit(const std::vector<Side>& sides, bool firstColumn) {
     return {};
 }
 
-const ui::BoardNews* newsOf(ui::FrmDomMain* board) {
+const ui::BoardNews* newsOf(ui::BoardWindow* board) {
     return dynamic_cast<ui::BoardNews*>(
-        board->client->findChild<QObject*>("news", Qt::FindDirectChildrenOnly));
+        board->client()->findChild<QObject*>("news", Qt::FindDirectChildrenOnly));
 }
 
-QString news(ui::FrmDomMain* board) {
+QString news(ui::BoardWindow* board) {
     const ui::BoardNews* news = newsOf(board);
     QAccessibleInterface* face =
         news ? QAccessible::queryAccessibleInterface(const_cast<ui::BoardNews*>(news)) : nullptr;
     return face ? face->text(QAccessible::Name) : QString("<no news>");
 }
 
-int sayings(ui::FrmDomMain* board) {
+int sayings(ui::BoardWindow* board) {
     const ui::BoardNews* news = newsOf(board);
     return news ? news->count() : -1;
 }

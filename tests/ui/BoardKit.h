@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Types.h"
 
 #include <QColor>
@@ -15,7 +15,7 @@
 #include <vector>
 
 namespace quorrel {
-struct ModQuorrel;
+struct BoardState;
 }
 
 namespace quorrel::ui {
@@ -30,16 +30,16 @@ namespace quorrel::boardkit {
 std::function<double()> seededRandom(unsigned seed);
 
 // Starts a game of the given size the way Create Puzzle does, drawing from `random`.
-ui::FrmDomMain* openBoard(int highDouble, std::function<double()> random = seededRandom(1));
+ui::BoardWindow* openBoard(int highDouble, std::function<double()> random = seededRandom(1));
 
 // Between tests: no window left, no end request, the clock as the random source again.
 void reset();
 
 // The game of the board that is open.
-const ModQuorrel& game();
+const BoardState& game();
 
 // The two squares either side of an interior bar, left or upper first.
-std::array<Int, 2> cellsOf(const ModQuorrel& m, BarRef bar);
+std::array<Int, 2> cellsOf(const BoardState& m, BarRef bar);
 // A bar as failure messages name it: "V12", "H30".
 QString barText(BarRef bar);
 
@@ -51,14 +51,14 @@ std::unique_ptr<QMimeData> dragData(ui::PileLabel* label);
 // the end of a drag. Returns whether the target took the drop.
 bool drop(QWidget* target, const QMimeData& data, QPoint at);
 // The same with the drag of the board's pile label of `domino`.
-bool dropDomino(ui::FrmDomMain* board, Int domino, QWidget* target, QPoint at);
+bool dropDomino(ui::BoardWindow* board, Int domino, QWidget* target, QPoint at);
 
-ui::Square* square(ui::FrmDomMain* board, Int row, Int col);
-ui::Bar* bar(ui::FrmDomMain* board, BarRef ref);
+ui::Square* square(ui::BoardWindow* board, Int row, Int col);
+ui::Bar* bar(ui::BoardWindow* board, BarRef ref);
 
 // Whether every black bar lies above every silver or blue one among the board's controls,
 // so that black lines run unbroken through the crossings.
-bool blackBarsOnTop(ui::FrmDomMain* board);
+bool blackBarsOnTop(ui::BoardWindow* board);
 
 QColor pixelAt(QWidget* widget, QPoint at);
 // Whether a square's pixels are exactly those of Face(face), with nothing drawn over it.
@@ -81,7 +81,7 @@ Fit findFit(const std::vector<Side>& sides, bool firstColumn = false);
 
 // What the board said last to a screen reader, as a reader reads it, and how many times
 // it has said anything.
-QString news(ui::FrmDomMain* board);
-int sayings(ui::FrmDomMain* board);
+QString news(ui::BoardWindow* board);
+int sayings(ui::BoardWindow* board);
 
 } // namespace quorrel::boardkit

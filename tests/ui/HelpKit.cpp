@@ -1,10 +1,10 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "HelpWindows.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,8 +35,8 @@ void type(QDialog* window, const QString& keys) {
     }
 }
 
-QByteArray puzzleState(const ui::FrmDomMain* board) {
-    const ModQuorrel& m = board->game();
+QByteArray puzzleState(const ui::BoardWindow* board) {
+    const BoardState& m = board->game().state();
     QByteArray bytes;
     const auto add = [&bytes](const auto& table) {
         bytes.append(reinterpret_cast<const char*>(&table), sizeof table);

@@ -12,7 +12,7 @@
 class QPushButton;
 
 namespace quorrel::ui {
-class FrmDomMain;
+class BoardWindow;
 }
 
 namespace quorrel::helpkit {
@@ -36,7 +36,7 @@ QPushButton* button(const QWidget* window, const QString& name);
 void type(QDialog* window, const QString& keys);
 
 // The puzzle on the board and the play on it, byte for byte, to compare before and after.
-QByteArray puzzleState(const ui::FrmDomMain* board);
+QByteArray puzzleState(const ui::BoardWindow* board);
 
 // The object names of the focused control at opening and after each of `tabs` presses
 // of Tab.

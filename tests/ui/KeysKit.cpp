@@ -3,9 +3,9 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -27,15 +27,15 @@ void keys(Qt::Key k, int times) {
         key(k);
 }
 
-FrmDomMain* openActive(int n, unsigned seed) {
-    FrmDomMain* board = openBoard(n, seededRandom(seed));
+BoardWindow* openActive(int n, unsigned seed) {
+    BoardWindow* board = openBoard(n, seededRandom(seed));
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) return nullptr;
     return board;
 }
 
-std::optional<BarRef> keyAllButLast(FrmDomMain* board) {
-    const ModQuorrel& m = board->game();
+std::optional<BarRef> keyAllButLast(BoardWindow* board) {
+    const BoardState& m = board->game().state();
     const std::vector<BarRef> joints = solution();
     if (joints.empty()) return std::nullopt;
     for (std::size_t i = 0; i + 1 < joints.size(); ++i) {
@@ -47,12 +47,12 @@ std::optional<BarRef> keyAllButLast(FrmDomMain* board) {
     return joints.back();
 }
 
-QWidget* barWidget(FrmDomMain* board, BarRef ref) {
+QWidget* barWidget(BoardWindow* board, BarRef ref) {
     return bar(board, ref);
 }
 
 void walkTo(BarRef ref) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     key(Qt::Key_Home, Qt::ControlModifier);
     if (ref.family == Family::Vertical) {
         keys(Qt::Key_Down, 2 * (m.VBarRow(ref.index) - 1));
@@ -64,8 +64,8 @@ void walkTo(BarRef ref) {
 }
 
 // CursorMark has no meta-object of its own, so it goes by its name.
-QWidget* cursorMark(FrmDomMain* board) {
-    return board->client->findChild<QWidget*>("cursorMark", Qt::FindDirectChildrenOnly);
+QWidget* cursorMark(BoardWindow* board) {
+    return board->client()->findChild<QWidget*>("cursorMark", Qt::FindDirectChildrenOnly);
 }
 
 } // namespace quorrel::keyskit

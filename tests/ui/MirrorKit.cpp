@@ -3,12 +3,12 @@
 #include "AccessibleNames.h"
 #include "Bar.h"
 #include "BoardKit.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QPushButton>
 #include <QTimer>
@@ -26,19 +26,19 @@ namespace {
 constexpr Side Sides[] = {boardkit::Left, boardkit::Top, boardkit::Bottom, boardkit::Right};
 
 // The joint among a square's four sides, or none.
-BarRef jointOf(const ModQuorrel& m, Int cell) {
+BarRef jointOf(const BoardState& m, Int cell) {
     for (Side s : Sides)
         if (m.State(sideOf(cell, s)) == BarJoint) return sideOf(cell, s);
     return {};
 }
 
-ui::Bar* barOf(ui::FrmDomMain* board, BarRef ref) {
+ui::Bar* barOf(ui::BoardWindow* board, BarRef ref) {
     return board->bar(ref);
 }
 } // namespace
 
 QString modelFault() {
-    const ModQuorrel& m = boardkit::game();
+    const BoardState& m = boardkit::game();
     std::vector<int> jointsAt(std::size_t(m.NumCells()), 0);
     std::vector<int> jointsOf(std::size_t(m.NumDominoes + 1), 0);
     std::vector<int> locks[2] = {std::vector<int>(std::size_t(m.NumVBars()), 0),
@@ -74,29 +74,25 @@ QString modelFault() {
 
     int covered = 0;
     for (Int c = 0; c < m.NumCells(); ++c) {
-        const Flag flag = m.CellCovered[c];
-        if (flag != FlagTrue && flag != FlagFalse)
-            return QString("square %1 covered flag %2").arg(c).arg(flag);
+        const bool flag = m.CellCovered[c];
         if (jointsAt[std::size_t(c)] > 1) return QString("square %1 has two joints").arg(c);
-        if ((flag == FlagTrue) != (jointsAt[std::size_t(c)] == 1))
+        if (flag != (jointsAt[std::size_t(c)] == 1))
             return QString("square %1 covered %2 but %3 joints around it")
                 .arg(c)
-                .arg(flag == FlagTrue)
+                .arg(flag)
                 .arg(jointsAt[std::size_t(c)]);
-        covered += flag == FlagTrue;
+        covered += flag;
     }
 
     int inPile = 0;
     for (Int d = 1; d <= m.NumDominoes; ++d) {
-        const Flag flag = m.InPile[d];
-        if (flag != FlagTrue && flag != FlagFalse)
-            return QString("domino %1 pile flag %2").arg(d).arg(flag);
-        if (jointsOf[std::size_t(d)] != (flag == FlagTrue ? 0 : 1))
+        const bool flag = m.InPile[d];
+        if (jointsOf[std::size_t(d)] != (flag ? 0 : 1))
             return QString("domino %1 in the pile %2 but on %3 joints")
                 .arg(d)
-                .arg(flag == FlagTrue)
+                .arg(flag)
                 .arg(jointsOf[std::size_t(d)]);
-        inPile += flag == FlagTrue;
+        inPile += flag;
     }
     if (m.DominoesLeft != inPile)
         return QString("DominoesLeft %1 but %2 in the pile").arg(m.DominoesLeft).arg(inPile);
@@ -120,20 +116,20 @@ QString modelFault() {
     return {};
 }
 
-QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings) {
+QString boardFault(ui::BoardWindow* board, Int located, bool freshRings) {
     namespace N = ui::AccessibleNames;
-    const ModQuorrel& m = boardkit::game();
+    const BoardState& m = boardkit::game();
     if (!board || !board->isVisible()) return "the board is not shown";
     if (!board->square(Int(m.NumCells() - 1)) ||
         !board->bar({Family::Vertical, Int(m.NumVBars() - 1)}) ||
         !board->bar({Family::Horizontal, Int(m.NumHBars() - 1)}) ||
         !board->pileLabel(m.NumDominoes))
         return "the board has fewer controls than the game";
-    const bool ringsMayShow = board->TmrEraseCircles->isActive();
+    const bool ringsMayShow = board->ringTimer()->isActive();
 
     for (Int c = 0; c < m.NumCells(); ++c) {
         ui::Square* s = board->square(c);
-        const bool free = m.CellCovered[c] == FlagFalse;
+        const bool free = !m.CellCovered[c];
         const Int v = m.CellValue(c);
         const BarRef joint = jointOf(m, c);
         const int face = free                               ? ui::digitFace(v)
@@ -185,19 +181,19 @@ QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings) {
 
     for (Int d = 1; d <= m.NumDominoes; ++d) {
         ui::PileLabel* label = board->pileLabel(d);
-        if (label->isHidden() != (m.InPile[d] != FlagTrue))
+        if (label->isHidden() == m.InPile[d])
             return QString("pile domino %1 hidden %2, in the pile %3")
                 .arg(d)
                 .arg(label->isHidden())
-                .arg(m.InPile[d] == FlagTrue);
+                .arg(m.InPile[d]);
         if (!label->isEnabled()) return QString("pile domino %1 is disabled").arg(d);
         if (label->text() != ui::PileLabel::caption(m.PipsOf[d][0], m.PipsOf[d][1]))
             return QString("pile domino %1 reads \"%2\"").arg(d).arg(label->text());
         if (label->accessibleName() != N::pileDomino(m, d))
             return QString("pile domino %1 is named \"%2\"").arg(d).arg(label->accessibleName());
     }
-    if (board->CmdHidden->accessibleName() != N::game(m))
-        return QString("the board is named \"%1\"").arg(board->CmdHidden->accessibleName());
+    if (board->hiddenButton()->accessibleName() != N::game(m))
+        return QString("the board is named \"%1\"").arg(board->hiddenButton()->accessibleName());
     return {};
 }
 

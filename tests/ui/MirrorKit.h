@@ -5,7 +5,7 @@
 #include <QString>
 
 namespace quorrel::ui {
-class FrmDomMain;
+class BoardWindow;
 }
 
 namespace quorrel::mirrorkit {
@@ -18,6 +18,6 @@ QString modelFault();
 // or an empty string: squares, bars, pile, stacking, rings and accessible names.
 // `located` is the domino last located on this board (0 for none); with `freshRings` the
 // rings must be exactly those of that domino, as right after the right click.
-QString boardFault(ui::FrmDomMain* board, Int located, bool freshRings = false);
+QString boardFault(ui::BoardWindow* board, Int located, bool freshRings = false);
 
 } // namespace quorrel::mirrorkit

@@ -9,14 +9,14 @@
 
 #include "Bar.h"
 #include "DominoMime.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -101,10 +101,10 @@ QString Monkey::summary() const {
 }
 
 QString Monkey::run(int actions) {
-    Forms::showMenu();
+    testkit::flow().showStartWindow();
     for (step_ = 0; step_ < actions; ++step_) {
         expected_ = std::make_unique<Expectation>();
-        if (const FrmDomMain* board = Forms::board()) expected_->before = board->game();
+        if (const BoardWindow* board = testkit::flow().board()) expected_->before = board->game().state();
         act();
         testkit::settle();
         if (fault_.isEmpty() && QTest::currentTestFailed())
@@ -123,19 +123,19 @@ QString Monkey::run(int actions) {
 // --- One action ------------------------------------------------------------------------
 
 void Monkey::act() {
-    if (FrmDomMain* board = Forms::board(); board && board->isVisible()) {
+    if (BoardWindow* board = testkit::flow().board(); board && board->isVisible()) {
         if (board != board_) newBoard(board);
         boardAction(board);
-    } else if (FrmMenu* menu = Forms::menu(); menu && menu->isVisible()) {
+    } else if (StartWindow* menu = testkit::flow().startWindow(); menu && menu->isVisible()) {
         expected_->where = Expectation::Where::Menu;
-        expected_->menuRow = menu->ListPipSize->currentRow();
+        expected_->menuRow = menu->sizeList()->currentRow();
         menuAction();
     } else {
         fault_ = "neither the board nor the start window is shown";
     }
 }
 
-void Monkey::newBoard(FrmDomMain* board) {
+void Monkey::newBoard(BoardWindow* board) {
     board_ = board;
     located_ = 0;
     solution_.clear();
@@ -145,7 +145,7 @@ void Monkey::newBoard(FrmDomMain* board) {
     guided_ = 100 + below(400);
 }
 
-void Monkey::boardAction(FrmDomMain* board) {
+void Monkey::boardAction(BoardWindow* board) {
     if (below(1000) < guided_) return guidedStep(board);
     const int r = below(1000);
     if (r < 300) return clickBar(board);
@@ -168,18 +168,18 @@ QString Monkey::check() {
     if (expected_->where == Expectation::Where::Ended) return {};
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal->objectName() + " is still open";
-    if (Forms::win()) return "the win dialog is still registered";
+    if (testkit::flow().winDialog()) return "the win dialog is still registered";
     if (testkit::visibleTopLevels() != 1)
         return QString("%1 windows are shown").arg(testkit::visibleTopLevels());
-    if (FrmDomMain* board = Forms::board()) {
+    if (BoardWindow* board = testkit::flow().board()) {
         if (board != board_) newBoard(board);
         if (QString fault = mirrorkit::modelFault(); !fault.isEmpty()) return fault;
         const bool fresh = freshRings_;
         freshRings_ = false;
         return mirrorkit::boardFault(board, located_, fresh);
     }
-    if (!Forms::menu() || !Forms::menu()->isVisible()) return "no window is shown";
-    if (Forms::menu()->ListPipSize->selectedItems().size() != 1)
+    if (!testkit::flow().startWindow() || !testkit::flow().startWindow()->isVisible()) return "no window is shown";
+    if (testkit::flow().startWindow()->sizeList()->selectedItems().size() != 1)
         return "the size list has no selection";
     return {};
 }
@@ -187,8 +187,8 @@ QString Monkey::check() {
 // After the end, the program starts again.
 void Monkey::restart() {
     board_ = nullptr;
-    testkit::resetForms();
-    Forms::showMenu();
+    testkit::resetFlow();
+    testkit::flow().showStartWindow();
 }
 
 } // namespace quorrel::monkeykit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Types.h"
 
 #include <QKeyCombination>
@@ -19,7 +19,7 @@
 class QWidget;
 
 namespace quorrel::ui {
-class FrmDomMain;
+class BoardWindow;
 class PileLabel;
 } // namespace quorrel::ui
 
@@ -71,31 +71,31 @@ private:
     void note(const QString& what);
 
     void act();
-    void newBoard(ui::FrmDomMain* board);
-    void boardAction(ui::FrmDomMain* board);
+    void newBoard(ui::BoardWindow* board);
+    void boardAction(ui::BoardWindow* board);
     void menuAction();
 
     BarRef randomBar();
-    void clickBar(ui::FrmDomMain* board);
-    void clickSquare(ui::FrmDomMain* board);
-    void pressFromScreenReader(ui::FrmDomMain* board);
-    void dropAtRandom(ui::FrmDomMain* board);
-    void guidedStep(ui::FrmDomMain* board);
-    void dropOn(ui::FrmDomMain* board, Int domino, QWidget* target, QPoint at, const QString& what);
+    void clickBar(ui::BoardWindow* board);
+    void clickSquare(ui::BoardWindow* board);
+    void pressFromScreenReader(ui::BoardWindow* board);
+    void dropAtRandom(ui::BoardWindow* board);
+    void guidedStep(ui::BoardWindow* board);
+    void dropOn(ui::BoardWindow* board, Int domino, QWidget* target, QPoint at, const QString& what);
     void chooseAfterWin(QWidget* modal);
-    void locate(ui::FrmDomMain* board);
-    void pressPile(ui::FrmDomMain* board);
-    void eraseRings(ui::FrmDomMain* board);
-    void help(ui::FrmDomMain* board);
-    void about(ui::FrmDomMain* board);
-    void hints(ui::FrmDomMain* board);
-    void boardKey(ui::FrmDomMain* board);
-    void cursorKey(ui::FrmDomMain* board);
-    void cursorAct(ui::FrmDomMain* board, Qt::Key key);
-    void boardButton(ui::FrmDomMain* board);
+    void locate(ui::BoardWindow* board);
+    void pressPile(ui::BoardWindow* board);
+    void eraseRings(ui::BoardWindow* board);
+    void help(ui::BoardWindow* board);
+    void about(ui::BoardWindow* board);
+    void hints(ui::BoardWindow* board);
+    void boardKey(ui::BoardWindow* board);
+    void cursorKey(ui::BoardWindow* board);
+    void cursorAct(ui::BoardWindow* board, Qt::Key key);
+    void boardButton(ui::BoardWindow* board);
 
     void expectClickOn(BarRef ref);
-    void clickAt(ui::FrmDomMain* board, QWidget* target, QPoint at, const QString& what);
+    void clickAt(ui::BoardWindow* board, QWidget* target, QPoint at, const QString& what);
     // Clicks a button, which must be what the pointer reaches there.
     void clickButton(QWidget* button);
     void runHelp(const std::function<void()>& open, int pages, const char* closer);
@@ -114,7 +114,7 @@ private:
     std::deque<QString> log_;
     std::unique_ptr<Expectation> expected_;
 
-    QPointer<ui::FrmDomMain> board_;
+    QPointer<ui::BoardWindow> board_;
     Int located_ = 0;
     bool freshRings_ = false;
     std::vector<BarRef> solution_;

@@ -11,14 +11,14 @@
 
 #include "Bar.h"
 #include "DominoMime.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,7 +45,7 @@ using boardkit::Side;
 using boardkit::sideOf;
 
 BarRef Monkey::randomBar() {
-    const ModQuorrel& m = boardkit::game();
+    const BoardState& m = boardkit::game();
     const Family f = chance(0.5) ? Family::Vertical : Family::Horizontal;
     return {f, Int(below(m.NumBars(f)))};
 }
@@ -54,7 +54,7 @@ BarRef Monkey::randomBar() {
 // back; a locked bar takes no clicks.
 void Monkey::expectClickOn(BarRef ref) {
     Expectation& e = *expected_;
-    const ModQuorrel& m = e.before;
+    const BoardState& m = e.before;
     e.bar = ref;
     switch (m.State(ref)) {
     case BarOpen:
@@ -74,7 +74,7 @@ void Monkey::expectClickOn(BarRef ref) {
     }
 }
 
-void Monkey::clickBar(FrmDomMain* board) {
+void Monkey::clickBar(BoardWindow* board) {
     const BarRef ref = randomBar();
     const bool left = chance(0.9);
     const QPoint at = pointIn(boardkit::bar(board, ref));
@@ -91,7 +91,7 @@ void Monkey::clickBar(FrmDomMain* board) {
 
 // A left click on the board: whatever bar the pointer reaches there takes it. Bars run
 // over each other at the crossings, and on a real screen the one in front is clicked.
-void Monkey::clickAt(FrmDomMain* board, QWidget* target, QPoint at, const QString& what) {
+void Monkey::clickAt(BoardWindow* board, QWidget* target, QPoint at, const QString& what) {
     const QWidget* reached = hands_.reach(target, at).first;
     if (const std::optional<BarRef> ref = barOf(board, reached)) {
         if (reached != target) expected_->action = what + ", reaching bar " + barText(*ref);
@@ -111,7 +111,7 @@ void Monkey::clickButton(QWidget* button) {
     hands_.click(button, Qt::LeftButton, at);
 }
 
-void Monkey::clickSquare(FrmDomMain* board) {
+void Monkey::clickSquare(BoardWindow* board) {
     const Int cell = Int(below(boardkit::game().NumCells()));
     Square* square = board->square(cell);
     expected_->action = QString("click on square %1").arg(cell);
@@ -119,7 +119,7 @@ void Monkey::clickSquare(FrmDomMain* board) {
     hands_.click(square, chance(0.5) ? Qt::LeftButton : Qt::RightButton, pointIn(square));
 }
 
-void Monkey::pressFromScreenReader(FrmDomMain* board) {
+void Monkey::pressFromScreenReader(BoardWindow* board) {
     const BarRef ref = randomBar();
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(boardkit::bar(board, ref));
     QAccessibleActionInterface* actions = face ? face->actionInterface() : nullptr;
@@ -133,7 +133,7 @@ void Monkey::pressFromScreenReader(FrmDomMain* board) {
     actions->doAction(QAccessibleActionInterface::pressAction());
 }
 
-void Monkey::locate(FrmDomMain* board) {
+void Monkey::locate(BoardWindow* board) {
     std::vector<Int> shown;
     for (Int d = 1; d <= boardkit::game().NumDominoes; ++d)
         if (!board->pileLabel(d)->isHidden()) shown.push_back(d);
@@ -149,7 +149,7 @@ void Monkey::locate(FrmDomMain* board) {
 }
 
 // A left click on a pile label starts a drag, which ends where nothing takes it.
-void Monkey::pressPile(FrmDomMain* board) {
+void Monkey::pressPile(BoardWindow* board) {
     const Int d = Int(1 + below(boardkit::game().NumDominoes));
     PileLabel* label = board->pileLabel(d);
     if (label->isHidden()) return;
@@ -159,11 +159,11 @@ void Monkey::pressPile(FrmDomMain* board) {
 }
 
 // Eight seconds go by.
-void Monkey::eraseRings(FrmDomMain* board) {
-    if (!board->TmrEraseCircles->isActive()) return;
+void Monkey::eraseRings(BoardWindow* board) {
+    if (!board->ringTimer()->isActive()) return;
     expected_->action = "the rings' timer runs out";
     note(expected_->action);
-    QMetaObject::invokeMethod(board->TmrEraseCircles, "timeout");
+    QMetaObject::invokeMethod(board->ringTimer(), "timeout");
 }
 
 } // namespace quorrel::monkeykit

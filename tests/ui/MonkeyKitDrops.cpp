@@ -11,14 +11,14 @@
 
 #include "Bar.h"
 #include "DominoMime.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -46,11 +46,11 @@ using boardkit::sideOf;
 
 // A pile domino dropped anywhere: mostly a real drag from the pile, sometimes data that
 // no drag of this board's pile carries, on a square, a bar or elsewhere.
-void Monkey::dropAtRandom(FrmDomMain* board) {
-    const ModQuorrel& m = boardkit::game();
+void Monkey::dropAtRandom(BoardWindow* board) {
+    const BoardState& m = boardkit::game();
     std::vector<Int> pile;
     for (Int d = 1; d <= m.NumDominoes; ++d)
-        if (m.InPile[d] == FlagTrue) pile.push_back(d);
+        if (m.InPile[d]) pile.push_back(d);
     Int domino =
         pile.empty() ? Int(1 + below(m.NumDominoes)) : pile[std::size_t(below(int(pile.size())))];
     QWidget* target = nullptr;
@@ -69,10 +69,10 @@ void Monkey::dropAtRandom(FrmDomMain* board) {
         target = board->pileLabel(d);
         what = QString("pile domino %1").arg(d);
     } else if (where < 97) {
-        target = board->client;
+        target = board->client();
         what = "the background";
     } else {
-        target = chance(0.5) ? board->CmdNew : board->CmdExit;
+        target = chance(0.5) ? board->newPuzzleButton() : board->exitButton();
         what = target->objectName();
     }
     if (pile.empty() || (hands_.dropsForeignData() && chance(0.08))) domino = -domino;
@@ -82,10 +82,10 @@ void Monkey::dropAtRandom(FrmDomMain* board) {
 // A drop of `domino` from the pile; a negative number drops data that no drag of this
 // board's pile carries: the number alone, the data of an earlier drag, or something
 // that is not a domino at all.
-void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
+void Monkey::dropOn(BoardWindow* board, Int domino, QWidget* target, QPoint at,
                     const QString& what) {
     Expectation& e = *expected_;
-    const ModQuorrel& m = e.before;
+    const BoardState& m = e.before;
     const bool real = domino > 0;
     std::unique_ptr<QMimeData> data;
     QString kind;
@@ -98,7 +98,7 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
         } else if (k == 1 && m.DominoesLeft > 0) {
             std::vector<PileLabel*> shown;
             for (Int d = 1; d <= m.NumDominoes; ++d)
-                if (m.InPile[d] == FlagTrue) shown.push_back(board->pileLabel(d));
+                if (m.InPile[d]) shown.push_back(board->pileLabel(d));
             const auto anyShown = [&] { return shown[std::size_t(below(int(shown.size())))]; };
             PileLabel* earlier = anyShown();
             data = boardkit::dragData(earlier);
@@ -153,7 +153,7 @@ void Monkey::dropOn(FrmDomMain* board, Int domino, QWidget* target, QPoint at,
 void Monkey::chooseAfterWin(QWidget* modal) {
     Expectation& e = *expected_;
     e.winSeen = true;
-    auto* dialog = dynamic_cast<FrmWinDom*>(modal);
+    auto* dialog = dynamic_cast<WinDialog*>(modal);
     if (!dialog) {
         fault_ = QString("a drop opened %1").arg(modal->objectName());
         modal->close();
@@ -164,7 +164,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
     if (!e.win) fault_ = "the win dialog came, but the pile was not emptied";
     if (fault_.isEmpty()) fault_ = verify();
     if (fault_.isEmpty()) fault_ = mirrorkit::modelFault();
-    if (fault_.isEmpty()) fault_ = mirrorkit::boardFault(Forms::board(), located_);
+    if (fault_.isEmpty()) fault_ = mirrorkit::boardFault(testkit::flow().board(), located_);
     if (!fault_.isEmpty()) fault_ = "behind the win dialog: " + fault_;
     // From here on the board is to go.
     e.play = Expectation::Play::Unchanged;
@@ -175,7 +175,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         e.size = boardkit::game().HighDouble;
         if (chance(0.6)) {
             how = "Same Size";
-            clickButton(dialog->CmdSame);
+            clickButton(dialog->sameSizeButton());
         } else if (chance(0.7)) {
             how = "Enter";
             press(dialog, Qt::Key_Return, how);
@@ -188,7 +188,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         e.menuRow = 3;
         if (chance(0.7)) {
             how = "Change Size";
-            clickButton(dialog->CmdMenu);
+            clickButton(dialog->changeSizeButton());
         } else {
             how = "Alt+C";
             press(dialog, Qt::ALT | Qt::Key_C, how);
@@ -198,7 +198,7 @@ void Monkey::chooseAfterWin(QWidget* modal) {
         const int k = below(4);
         if (k == 0) {
             how = "Quit";
-            clickButton(dialog->CmdQuit);
+            clickButton(dialog->quitButton());
         } else if (k == 1) {
             how = "Escape";
             press(dialog, Qt::Key_Escape, how);
@@ -216,8 +216,8 @@ void Monkey::chooseAfterWin(QWidget* modal) {
 
 // One step towards a solution: off-solution dominoes go back, walls across its joints
 // go, and then its dominoes come, dropped on the joint or on a square next to it.
-void Monkey::guidedStep(FrmDomMain* board) {
-    const ModQuorrel& m = boardkit::game();
+void Monkey::guidedStep(BoardWindow* board) {
+    const BoardState& m = boardkit::game();
     if (solution_.empty()) solution_ = boardkit::solution();
     if (solution_.empty()) {
         fault_ = "the puzzle has no solution";

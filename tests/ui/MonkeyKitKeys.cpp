@@ -10,14 +10,14 @@
 
 #include "Bar.h"
 #include "DominoMime.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -62,7 +62,7 @@ void Monkey::press(QWidget* window, QKeyCombination key, const QString& what) {
 // Keys on the board: Escape and Exit's access key end the program, New Puzzle's goes
 // back to the start window, Tab moves the focus and Enter presses the focused button
 // (the hidden default button does nothing).
-void Monkey::boardKey(FrmDomMain* board) {
+void Monkey::boardKey(BoardWindow* board) {
     Expectation& e = *expected_;
     activate(board);
     const int k = below(100);
@@ -78,8 +78,8 @@ void Monkey::boardKey(FrmDomMain* board) {
     } else if (k < 80) {
         e.action = QString("Enter on the board, the focus on %1")
                        .arg(focus ? focus->objectName() : "nothing");
-        if (focus == board->CmdNew) e.where = Expectation::Where::Menu;
-        if (focus == board->CmdExit) e.where = Expectation::Where::Ended;
+        if (focus == board->newPuzzleButton()) e.where = Expectation::Where::Menu;
+        if (focus == board->exitButton()) e.where = Expectation::Where::Ended;
         note(e.action);
         press(board, Qt::Key_Return, e.action);
     } else if (k < 92) {
@@ -104,8 +104,8 @@ void Monkey::boardKey(FrmDomMain* board) {
 // cursor change nothing; Space on a bar is its click, Enter on a bar drops the domino its
 // squares show, either on a pile domino rings it, two digits ring that domino, Escape
 // hides the cursor (or, with none shown, ends the program).
-void Monkey::cursorKey(FrmDomMain* board) {
-    if (board->focusWidget() != board->CmdHidden) return;
+void Monkey::cursorKey(BoardWindow* board) {
+    if (board->focusWidget() != board->hiddenButton()) return;
     activate(board);
     static constexpr Qt::Key moves[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
                                         Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
@@ -126,12 +126,12 @@ void Monkey::cursorKey(FrmDomMain* board) {
     } else if (k < 93) {
         cursorAct(board, Qt::Key_Return);
     } else if (k < 97) {
-        const ModQuorrel& m = expected_->before;
+        const BoardState& m = expected_->before;
         const int a = below(10);
         const int b = below(10);
         expected_->action = QString("digits %1 %2").arg(a).arg(b);
         note(expected_->action);
-        if (a <= m.HighDouble && b <= m.HighDouble && m.InPile[m.DominoOf[a][b]] == FlagTrue) {
+        if (a <= m.HighDouble && b <= m.HighDouble && m.InPile[m.DominoOf[a][b]]) {
             expected_->ringsTimer = true;
             located_ = m.DominoOf[a][b];
             freshRings_ = true;
@@ -144,9 +144,9 @@ void Monkey::cursorKey(FrmDomMain* board) {
 }
 
 // Space, Enter or Escape where the cursor is.
-void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
+void Monkey::cursorAct(BoardWindow* board, Qt::Key key) {
     Expectation& e = *expected_;
-    const ModQuorrel& m = e.before;
+    const BoardState& m = e.before;
     activate(board);
     QWidget* at = board->cursorTarget();
     e.action = QString("%1 with the cursor on %2")
@@ -161,7 +161,7 @@ void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
         return;
     }
     if (auto* label = dynamic_cast<PileLabel*>(at)) {
-        if (m.InPile[label->domino()] != FlagTrue) {
+        if (!m.InPile[label->domino()]) {
             fault_ = "the cursor is on domino " + label->text() + ", which is on the board";
             return;
         }
@@ -175,7 +175,7 @@ void Monkey::cursorAct(FrmDomMain* board, Qt::Key key) {
         } else if (!m.IsBorder(ref)) {
             const auto [a, b] = cellsOf(m, ref);
             const Int domino = m.DominoOf[m.CellValue(a)][m.CellValue(b)];
-            if (fits(m, ref, domino) && m.InPile[domino] == FlagTrue) {
+            if (fits(m, ref, domino) && m.InPile[domino]) {
                 e.play = Expectation::Play::Placed;
                 e.bar = ref;
                 e.domino = domino;

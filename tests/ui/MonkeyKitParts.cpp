@@ -1,7 +1,7 @@
 #include "MonkeyKitParts.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Square.h"
 
 #include <QAbstractButton>
@@ -19,7 +19,7 @@ using boardkit::cellsOf;
 using boardkit::sideOf;
 
 // A domino fits on a bar that is open and has its two numbers either side.
-bool fits(const ModQuorrel& m, BarRef bar, Int domino) {
+bool fits(const BoardState& m, BarRef bar, Int domino) {
     if (m.State(bar) != BarOpen) return false;
     const auto [a, b] = cellsOf(m, bar);
     return m.DominoOf[m.CellValue(a)][m.CellValue(b)] == domino;
@@ -28,7 +28,7 @@ bool fits(const ModQuorrel& m, BarRef bar, Int domino) {
 // The side of a square that a drop at (x, y) places the domino on: the four sides in the
 // order of their distance from the point, ties left, top, bottom, right; the first that
 // fits. Null when none does.
-std::optional<BarRef> nearestFittingSide(const ModQuorrel& m, Int cell, Int domino, QPoint at,
+std::optional<BarRef> nearestFittingSide(const BoardState& m, Int cell, Int domino, QPoint at,
                                          QSize size) {
     const int distance[4] = {at.x(), at.y(), size.height() - at.y(), size.width() - at.x()};
     std::array<int, 4> order = {0, 1, 2, 3};
@@ -44,11 +44,11 @@ bool sameBar(BarRef a, BarRef b) {
 }
 
 // The cell of one of the board's squares; -1 for any other widget.
-Int cellOf(const FrmDomMain* board, const QWidget* w) {
+Int cellOf(const BoardWindow* board, const QWidget* w) {
     const auto* square = dynamic_cast<const Square*>(w);
     return square && board->square(square->index()) == square ? square->index() : Int(-1);
 }
-std::optional<BarRef> barOf(const FrmDomMain* board, const QWidget* w) {
+std::optional<BarRef> barOf(const BoardWindow* board, const QWidget* w) {
     const auto* bar = dynamic_cast<const Bar*>(w);
     const BarRef ref = bar ? BarRef{bar->family(), bar->index()} : BarRef{};
     if (bar && board->bar(ref) == bar) return ref;

@@ -6,7 +6,7 @@
 #include "BoardKit.h"
 #include "MonkeyKit.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QPointer>
 #include <QSize>
@@ -32,7 +32,7 @@ struct Monkey::Expectation {
     bool winSeen = false;
     bool ringsTimer = false;     // the rings' timer must run
     QWidget* focusNot = nullptr; // the focus must have moved off this control
-    ModQuorrel before;           // the play as it was
+    BoardState before;           // the play as it was
 };
 
 namespace parts {
@@ -41,19 +41,19 @@ inline constexpr boardkit::Side Sides[] = {boardkit::Left, boardkit::Top, boardk
                                            boardkit::Right};
 
 // A domino fits on a bar that is open and has its two numbers either side.
-bool fits(const ModQuorrel& m, BarRef bar, Int domino);
+bool fits(const BoardState& m, BarRef bar, Int domino);
 
 // The side of a square that a drop at (x, y) places the domino on: the four sides in the
 // order of their distance from the point, ties left, top, bottom, right; the first that
 // fits. Null when none does.
-std::optional<BarRef> nearestFittingSide(const ModQuorrel& m, Int cell, Int domino, QPoint at,
+std::optional<BarRef> nearestFittingSide(const BoardState& m, Int cell, Int domino, QPoint at,
                                          QSize size);
 
 bool sameBar(BarRef a, BarRef b);
 
 // The cell of one of the board's squares; -1 for any other widget.
-Int cellOf(const ui::FrmDomMain* board, const QWidget* w);
-std::optional<BarRef> barOf(const ui::FrmDomMain* board, const QWidget* w);
+Int cellOf(const ui::BoardWindow* board, const QWidget* w);
+std::optional<BarRef> barOf(const ui::BoardWindow* board, const QWidget* w);
 
 // Lets events run until `done`, in small steps, for at most two seconds.
 void waitFor(const std::function<bool()>& done, const char* what);

@@ -10,14 +10,14 @@
 
 #include "Bar.h"
 #include "DominoMime.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -48,29 +48,29 @@ QString Monkey::verify() {
     using Where = Expectation::Where;
     using Play = Expectation::Play;
     Expectation& e = *expected_;
-    const bool inWinDialog = Forms::win() != nullptr;
+    const bool inWinDialog = testkit::flow().winDialog() != nullptr;
     if (e.win && !e.winSeen && !inWinDialog) return "the last domino went, but no win dialog came";
     if (!e.win && e.winSeen) return "a win dialog came without a win";
 
     if (e.where == Where::Ended) {
-        if (!Forms::endRequested()) return "the program was to end, but it goes on";
-        if (Forms::menu() || Forms::board() || Forms::win() || testkit::visibleTopLevels() != 0)
+        if (!testkit::flow().endRequested()) return "the program was to end, but it goes on";
+        if (testkit::flow().startWindow() || testkit::flow().board() || testkit::flow().winDialog() || testkit::visibleTopLevels() != 0)
             return "the program ended, but windows are left";
         ++ends_;
         return {};
     }
-    if (Forms::endRequested()) return "the program ended";
+    if (testkit::flow().endRequested()) return "the program ended";
     if (e.where == Where::Menu || (e.where == Where::NewBoard && !inWinDialog)) {
-        FrmMenu* menu = Forms::menu();
-        FrmDomMain* board = Forms::board();
+        StartWindow* menu = testkit::flow().startWindow();
+        BoardWindow* board = testkit::flow().board();
         if (e.where == Where::Menu) {
             if (board) return "the board is still there; the start window was to come";
             if (!menu || !menu->isVisible()) return "the start window was to come";
             if (e.focusNot && menu->focusWidget() == e.focusNot)
                 return "Tab left the focus where it was";
-            if (menu->ListPipSize->currentRow() != e.menuRow)
+            if (menu->sizeList()->currentRow() != e.menuRow)
                 return QString("the start window has row %1 selected, not %2")
-                    .arg(menu->ListPipSize->currentRow())
+                    .arg(menu->sizeList()->currentRow())
                     .arg(e.menuRow);
             return {};
         }
@@ -86,11 +86,11 @@ QString Monkey::verify() {
     }
 
     // The same board, with exactly the expected change in its play.
-    if (Forms::board() != board_ || !board_) return "the board was replaced";
+    if (testkit::flow().board() != board_ || !board_) return "the board was replaced";
     if (e.focusNot && board_->focusWidget() == e.focusNot) return "Tab left the focus where it was";
-    if (e.ringsTimer && !board_->TmrEraseCircles->isActive())
+    if (e.ringsTimer && !board_->ringTimer()->isActive())
         return "the rings' timer does not run";
-    ModQuorrel want = e.before;
+    BoardState want = e.before;
     const auto sidesChange = [&](int by) {
         for (Int cell : cellsOf(want, e.bar))
             for (Side s : Sides)
@@ -110,8 +110,8 @@ QString Monkey::verify() {
         want.State(e.bar) = BarJoint;
         sidesChange(4);
         for (Int cell : cellsOf(want, e.bar))
-            want.CellCovered[cell] = FlagTrue;
-        want.InPile[e.domino] = FlagFalse;
+            want.CellCovered[cell] = true;
+        want.InPile[e.domino] = false;
         --want.DominoesLeft;
         ++placements_;
         break;
@@ -119,13 +119,13 @@ QString Monkey::verify() {
         want.State(e.bar) = BarOpen;
         sidesChange(-4);
         for (Int cell : cellsOf(want, e.bar))
-            want.CellCovered[cell] = FlagFalse;
-        want.InPile[e.domino] = FlagTrue;
+            want.CellCovered[cell] = false;
+        want.InPile[e.domino] = true;
         ++want.DominoesLeft;
         ++takeBacks_;
         break;
     }
-    const ModQuorrel& m = boardkit::game();
+    const BoardState& m = boardkit::game();
     // The change itself first, in words, then anything else that differs.
     if (e.play != Play::Unchanged && m.State(e.bar) != want.State(e.bar)) {
         const QString was = QString("bar %1 went from %2 to %3")

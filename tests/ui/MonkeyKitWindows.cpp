@@ -11,14 +11,14 @@
 
 #include "Bar.h"
 #include "DominoMime.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -45,10 +45,10 @@ using boardkit::Side;
 using boardkit::sideOf;
 
 // Pages at random through the help chain from one of its entries, then closes it.
-void Monkey::help(FrmDomMain* board) {
+void Monkey::help(BoardWindow* board) {
     const int entry = below(12);
-    QAction* action = entry == 0   ? board->menuEntry(FrmDomMain::Entry::What)
-                      : entry == 1 ? board->menuEntry(FrmDomMain::Entry::How)
+    QAction* action = entry == 0   ? board->menuEntry(BoardWindow::Entry::What)
+                      : entry == 1 ? board->menuEntry(BoardWindow::Entry::How)
                       : entry == 2 ? nullptr // F1
                                    : board->tipEntry(entry - 2);
     const int pages = below(5);
@@ -62,13 +62,13 @@ void Monkey::help(FrmDomMain* board) {
             else
                 press(board, Qt::Key_F1, "F1");
         },
-        pages, "CmdClose");
+        pages, "closeButton");
 }
 
-void Monkey::about(FrmDomMain* board) {
+void Monkey::about(BoardWindow* board) {
     expected_->action = "About, close";
     note(expected_->action);
-    runHelp([board] { board->menuEntry(FrmDomMain::Entry::About)->trigger(); }, 0, "CmdOK");
+    runHelp([board] { board->menuEntry(BoardWindow::Entry::About)->trigger(); }, 0, "okButton");
 }
 
 void Monkey::runHelp(const std::function<void()>& open, int pages, const char* closer) {
@@ -85,7 +85,7 @@ void Monkey::runHelp(const std::function<void()>& open, int pages, const char* c
 void Monkey::pageOn(QWidget* window) {
     std::vector<QPushButton*> pagers;
     for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->isVisible() && b->objectName() != "CmdClose") pagers.push_back(b);
+        if (b->isVisible() && b->objectName() != "closeButton") pagers.push_back(b);
     if (pagers.empty()) {
         fault_ = window->objectName() + " has nothing to page to";
         window->close();
@@ -113,11 +113,11 @@ void Monkey::closeHelp(QWidget* window, const char* closer) {
     }
 }
 
-void Monkey::hints(FrmDomMain* board) {
+void Monkey::hints(BoardWindow* board) {
     expected_->action = "Hints, OK";
     note(expected_->action);
     const bool came =
-        testkit::withModal([board] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); },
+        testkit::withModal([board] { board->menuEntry(BoardWindow::Entry::Hints)->trigger(); },
                            [this](QDialog* modal) {
                                auto* box = qobject_cast<QMessageBox*>(modal);
                                if (!box) {
@@ -131,19 +131,19 @@ void Monkey::hints(FrmDomMain* board) {
 }
 
 // New Puzzle, Exit or a close request from the window manager.
-void Monkey::boardButton(FrmDomMain* board) {
+void Monkey::boardButton(BoardWindow* board) {
     Expectation& e = *expected_;
     const int k = below(100);
     if (k < 70) {
         e.action = "New Puzzle";
         e.where = Expectation::Where::Menu;
         note(e.action);
-        clickButton(board->CmdNew);
+        clickButton(board->newPuzzleButton());
     } else if (k < 85) {
         e.action = "Exit";
         e.where = Expectation::Where::Ended;
         note(e.action);
-        clickButton(board->CmdExit);
+        clickButton(board->exitButton());
     } else {
         e.action = "a close request to the board";
         e.where = Expectation::Where::Ended;
@@ -157,13 +157,13 @@ void Monkey::boardButton(FrmDomMain* board) {
 // and now and then Quit.
 void Monkey::menuAction() {
     Expectation& e = *expected_;
-    FrmMenu* menu = Forms::menu();
-    QListWidget* list = menu->ListPipSize;
+    StartWindow* menu = testkit::flow().startWindow();
+    QListWidget* list = menu->sizeList();
     const int r = below(100);
     if (r < 8) {
         e.action = "Huh ... ?, close";
         note(e.action);
-        runHelp([menu] { menu->MnuHuh->trigger(); }, 0, "CmdClose");
+        runHelp([menu] { menu->huhEntry()->trigger(); }, 0, "closeButton");
         return;
     }
     if (r < 14) {
@@ -175,7 +175,7 @@ void Monkey::menuAction() {
                             : "a close request to the start window";
         note(e.action);
         if (k == 0)
-            clickButton(menu->CmdQuit);
+            clickButton(menu->quitButton());
         else if (k == 1)
             press(menu, Qt::Key_Escape, e.action);
         else if (k == 2)
@@ -223,13 +223,13 @@ void Monkey::menuAction() {
     if (k < 60) {
         e.action = QString("%1:%1, Create Puzzle").arg(e.size);
         note(e.action);
-        clickButton(menu->CmdGen);
+        clickButton(menu->createPuzzleButton());
     } else if (k < 95) {
         e.action = QString("%1:%1, Enter, the focus on %2")
                        .arg(e.size)
                        .arg(focus ? focus->objectName() : "nothing");
         // Enter presses the focused button, or else the default one.
-        if (focus == menu->CmdQuit) e.where = Expectation::Where::Ended;
+        if (focus == menu->quitButton()) e.where = Expectation::Where::Ended;
         note(e.action);
         press(menu, Qt::Key_Return, e.action);
     } else {

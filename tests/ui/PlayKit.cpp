@@ -4,13 +4,13 @@
 #include "ModalKit.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
-#include "FrmWinDom.h"
+#include "BoardWindow.h"
+#include "WinDialog.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QtTest>
 
@@ -19,17 +19,17 @@ namespace quorrel::playkit {
 using namespace boardkit;
 
 BarRef openBar(Family family) {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     for (Int i = 0; i < m.NumBars(family); ++i) {
         const BarRef ref{family, i};
-        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)] == FlagTrue)
+        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)])
             return ref;
     }
     return {};
 }
 
-void verifyPlaced(ui::FrmDomMain* board, BarRef joint, Int domino) {
-    const ModQuorrel& m = game();
+void verifyPlaced(ui::BoardWindow* board, BarRef joint, Int domino) {
+    const BoardState& m = game();
     QCOMPARE(m.State(joint), BarJoint);
     QVERIFY(!board->pileLabel(domino)->isVisible());
     const bool across = joint.family == Family::Vertical;
@@ -52,12 +52,12 @@ void verifyPlaced(ui::FrmDomMain* board, BarRef joint, Int domino) {
     QVERIFY(blackBarsOnTop(board));
 }
 
-PlayState::PlayState(const ModQuorrel& m)
+PlayState::PlayState(const BoardState& m)
     : vbars(m.VBarState, m.VBarState + m.NumVBars()),
       hbars(m.HBarState, m.HBarState + m.NumHBars()), left(m.DominoesLeft) {}
 
-std::optional<BarRef> playAllButLast(ui::FrmDomMain* board) {
-    const ModQuorrel& m = board->game();
+std::optional<BarRef> playAllButLast(ui::BoardWindow* board) {
+    const BoardState& m = board->game().state();
     const std::vector<BarRef> joints = boardkit::solution();
     if (joints.empty()) return {};
     for (std::size_t i = 0; i + 1 < joints.size(); ++i)
@@ -67,17 +67,17 @@ std::optional<BarRef> playAllButLast(ui::FrmDomMain* board) {
     return joints.back();
 }
 
-bool playLast(ui::FrmDomMain* board, BarRef joint,
-              const std::function<void(ui::FrmWinDom*)>& choose) {
+bool playLast(ui::BoardWindow* board, BarRef joint,
+              const std::function<void(ui::WinDialog*)>& choose) {
     bool dropped = false;
     bool won = false;
     testkit::withModal(
         [&] {
-            dropped = boardkit::dropDomino(board, board->game().BarDomino(joint),
+            dropped = boardkit::dropDomino(board, board->game().state().BarDomino(joint),
                                            boardkit::bar(board, joint), {2, 2});
         },
         [&](QDialog* modal) {
-            auto* dialog = dynamic_cast<ui::FrmWinDom*>(modal);
+            auto* dialog = dynamic_cast<ui::WinDialog*>(modal);
             if (!dialog) {
                 QTest::qFail(qPrintable(modal->objectName() + " came instead of the win dialog"),
                              __FILE__, __LINE__);
@@ -90,7 +90,7 @@ bool playLast(ui::FrmDomMain* board, BarRef joint,
     return dropped && won;
 }
 
-bool winBoard(ui::FrmDomMain* board, const std::function<void(ui::FrmWinDom*)>& choose) {
+bool winBoard(ui::BoardWindow* board, const std::function<void(ui::WinDialog*)>& choose) {
     const std::optional<BarRef> last = playAllButLast(board);
     return last && playLast(board, *last, choose);
 }

@@ -1,6 +1,6 @@
 #include "TestKit.h"
 
-#include "Forms.h"
+#include "GameFlow.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -8,6 +8,11 @@
 #include <QtTest>
 
 namespace quorrel::testkit {
+
+ui::GameFlow& flow() {
+    static ui::GameFlow flow;
+    return flow;
+}
 
 void settle() {
     for (int i = 0; i < 3; ++i) {
@@ -27,10 +32,10 @@ void letTimersRun() {
     settle();
 }
 
-void resetForms() {
-    ui::Forms::destroyAll();
+void resetFlow() {
+    testkit::flow().destroyAll();
     settle();
-    ui::Forms::resetEndRequest();
+    testkit::flow().resetEndRequest();
     // Ending the program outside a running event loop leaves Qt's quit flag set, and every
     // later modal loop would return at once. Running the application loop clears it.
     QMetaObject::invokeMethod(

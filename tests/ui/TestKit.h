@@ -4,11 +4,18 @@
 #include <QString>
 #include <QWidget>
 
+namespace quorrel::ui {
+class GameFlow;
+}
+
 namespace quorrel::testkit {
+
+// The tests' program-long flow of windows, as main makes one for the game.
+ui::GameFlow& flow();
 
 // Destroys every window the game still has and forgets an end request, so each test
 // starts from a process that has just begun.
-void resetForms();
+void resetFlow();
 
 // Lets queued calls and deferred deletes run.
 void settle();

@@ -8,14 +8,14 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -81,13 +81,13 @@ private slots:
     // on it. (That the focus and the changes are announced, the test through the real
     // accessibility bus shows: this platform has no bridge to send them to.)
     void cursorCarriesTheFocusAndTheNews() {
-        FrmDomMain* board = keyskit::openActive(3, 8);
+        BoardWindow* board = keyskit::openActive(3, 8);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const auto press = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
         Square* first = square(board, 1, 1);
         QVERIFY(!accessible(first)->state().focused);
-        QCOMPARE(accessible(board->CmdHidden)->role(), QAccessible::Client);
+        QCOMPARE(accessible(board->hiddenButton())->role(), QAccessible::Client);
         press(Qt::Key_Right);
         QVERIFY(accessible(first)->state().focused);
         press(Qt::Key_Right);
@@ -103,7 +103,7 @@ private slots:
         QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
         press(Qt::Key_Escape);
         QVERIFY(!accessible(between)->state().focused);
-        QVERIFY(accessible(board->CmdHidden)->state().focused);
+        QVERIFY(accessible(board->hiddenButton())->state().focused);
         QCOMPARE(news(board), QString("cursor hidden; Esc again ends the game"));
     }
 
@@ -111,9 +111,9 @@ private slots:
     // between two rows, the square it came from for a bar between two columns. A reader
     // that counts rows then never finds itself in a new row on reaching a square.
     void barCellsLeadOn() {
-        FrmDomMain* board = keyskit::openActive(3, 8);
+        BoardWindow* board = keyskit::openActive(3, 8);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         struct Step {
             Qt::Key key;
             BarRef at; // the bar the key leads to; row 0 for a square
@@ -140,7 +140,7 @@ private slots:
         // so that the square is read alone when the cursor shows there again.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QAccessibleTableCellInterface* hidden =
-            accessible(board->CmdHidden)->parent()->tableCellInterface();
+            accessible(board->hiddenButton())->parent()->tableCellInterface();
         QVERIFY(hidden);
         QCOMPARE(hidden->rowIndex() + 1, 1);
         QCOMPARE(hidden->columnIndex() + 1, 2);
@@ -153,7 +153,7 @@ private slots:
 #ifndef QUORREL_QPA_ACCESSIBILITY
         QSKIP("built without Qt's private headers, which switch accessibility on");
 #else
-        FrmDomMain* board = keyskit::openActive(3, 8);
+        BoardWindow* board = keyskit::openActive(3, 8);
         QVERIFY(board);
         testkit::settle();
         FocusEvents events;
@@ -179,7 +179,7 @@ private slots:
             const QString what = QKeySequence(key).toString();
             FocusEvents::sent().clear();
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-            QWidget* now = board->cursorTarget() ? board->cursorTarget() : board->CmdHidden;
+            QWidget* now = board->cursorTarget() ? board->cursorTarget() : board->hiddenButton();
             QVERIFY2(FocusEvents::sent().size() == 1,
                      qPrintable(
                          QString("%1: %2 focus events").arg(what).arg(FocusEvents::sent().size())));

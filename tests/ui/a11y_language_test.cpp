@@ -8,10 +8,10 @@
 #include "Translations.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -25,6 +25,9 @@ using namespace quorrel::a11ykit;
 namespace {
 QString said(const char* source, int n = -1) {
     return QCoreApplication::translate("AccessibleNames", source, nullptr, n);
+}
+QString saidOfMove(const char* source, int n = -1) {
+    return QCoreApplication::translate("MoveWords", source, nullptr, n);
 }
 } // namespace
 
@@ -50,27 +53,27 @@ private slots:
         const char* freeSquare = "%1, free, row %2 column %3";
         QVERIFY(said(freeSquare) != QString(freeSquare));
 
-        FrmDomMain* board = openBoard(3);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(3);
+        const BoardState& m = game();
         const Int cell = m.CellIndex(2, 3);
         QCOMPARE(nameOf(board->square(cell)),
                  said(freeSquare).arg(m.CellValue(cell)).arg(2).arg(3));
-        QCOMPARE(nameOf(board->CmdHidden), said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
+        QCOMPARE(nameOf(board->hiddenButton()), said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
 
         const BarRef joint = playkit::openBar(Family::Vertical);
         const Int d = m.BarDomino(joint);
         QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
-        QCOMPARE(news(board), said("placed %1, %n dominoes left", int(m.DominoesLeft)).arg(domino(d)));
+        QCOMPARE(news(board), saidOfMove("placed %1, %n dominoes left", int(m.DominoesLeft)).arg(domino(d)));
         // One left and many left are told apart, as the language counts.
         const char* placed = "placed %1, %n dominoes left";
-        QVERIFY(said(placed, 1) != said(placed, 2).replace("2", "1"));
+        QVERIFY(saidOfMove(placed, 1) != saidOfMove(placed, 2).replace("2", "1"));
     }
 
     void englishAgainAfterwards() {
         languagekit::speak("de");
         languagekit::speak("en");
-        FrmDomMain* board = openBoard(3);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(3);
+        const BoardState& m = game();
         const Int cell = m.CellIndex(1, 1);
         QCOMPARE(nameOf(board->square(cell)),
                  QString("%1, free, row 1 column 1").arg(m.CellValue(cell)));

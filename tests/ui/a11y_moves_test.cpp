@@ -7,14 +7,14 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -51,8 +51,8 @@ private slots:
     void namesFollowEveryMove() {
         QFETCH(int, family);
         QFETCH(bool, onSquare);
-        FrmDomMain* board = openBoard(5, seededRandom(3));
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(5, seededRandom(3));
+        const BoardState& m = game();
         const auto [joint, wall] = plan(Family(family));
         QVERIFY(joint.index >= 0);
         const Int d = m.BarDomino(joint);
@@ -106,8 +106,8 @@ private slots:
 
     // A bar between two placed dominoes stays locked when one of them goes back, and says so.
     void sharedSideStaysLocked() {
-        FrmDomMain* board = openBoard(5, seededRandom(3));
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(5, seededRandom(3));
+        const BoardState& m = game();
         const std::vector<BarRef> joints = solution();
         // Two dominoes of the solution that share a side.
         BarRef first, second, shared;
@@ -135,8 +135,8 @@ private slots:
     // A screen reader's press on a bar is a click: wall, no wall, take-back; a locked bar
     // offers no press and ignores one.
     void pressingABarClicksIt() {
-        FrmDomMain* board = openBoard(4, seededRandom(5));
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(4, seededRandom(5));
+        const BoardState& m = game();
         const auto [joint, side] = plan(Family::Vertical);
         QVERIFY(joint.index >= 0);
         const auto press = [&](BarRef ref) {
@@ -168,11 +168,11 @@ private slots:
     // A pile domino's press rings its numbers, as a right click does; a placed one offers
     // none.
     void pressingAPileDominoLocatesIt() {
-        FrmDomMain* board = openBoard(3, seededRandom(4));
+        BoardWindow* board = openBoard(3, seededRandom(4));
         QAccessibleActionInterface* actions = accessible(board->pileLabel(5))->actionInterface();
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(board->TmrEraseCircles->isActive());
+        QVERIFY(board->ringTimer()->isActive());
         const BarRef joint = solution().front();
         const Int d = game().BarDomino(joint);
         QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
@@ -181,14 +181,14 @@ private slots:
 
     // Rings change what the squares show, not what the game is.
     void locateChangesNoName() {
-        FrmDomMain* board = openBoard(4, seededRandom(2));
+        BoardWindow* board = openBoard(4, seededRandom(2));
         const BarRef joint = solution().front();
         QVERIFY(dropDomino(board, game().BarDomino(joint), bar(board, joint), {2, 2}));
         const Heard before = listen(board);
         QTest::mouseClick(board->pileLabel(game().NumDominoes), Qt::RightButton);
-        QVERIFY(board->TmrEraseCircles->isActive());
+        QVERIFY(board->ringTimer()->isActive());
         QCOMPARE(listen(board), before);
-        QVERIFY(QMetaObject::invokeMethod(board->TmrEraseCircles, "timeout"));
+        QVERIFY(QMetaObject::invokeMethod(board->ringTimer(), "timeout"));
         QCOMPARE(listen(board), before);
     }
 };

@@ -8,14 +8,14 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -48,8 +48,8 @@ private slots:
     // the squares, with every bar beside its squares in reading order, and the hidden
     // button; then the pile and the buttons, and nothing else (not the cursor's mark).
     void boardIsATableInReadingOrder() {
-        FrmDomMain* board = openBoard(4, seededRandom(9));
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(4, seededRandom(9));
+        const BoardState& m = game();
         QAccessibleInterface* table = findRole(accessible(board), QAccessible::Table);
         QVERIFY(table);
         QAccessibleTableInterface* cells = table->tableInterface();
@@ -70,7 +70,7 @@ private slots:
         QAccessibleInterface* hidden = table->child(0);
         QCOMPARE(hidden->role(), QAccessible::Cell);
         QCOMPARE(hidden->childCount(), 1);
-        QCOMPARE(hidden->child(0)->object(), static_cast<QObject*>(board->CmdHidden));
+        QCOMPARE(hidden->child(0)->object(), static_cast<QObject*>(board->hiddenButton()));
         QCOMPARE(hidden->child(0)->parent(), hidden);
         QPointF last(-1, -1);
         for (int i = 1; i < table->childCount(); ++i) {
@@ -95,7 +95,7 @@ private slots:
             last = at;
         }
         QAccessibleInterface* client = table->parent();
-        QCOMPARE(client->object(), static_cast<QObject*>(board->client));
+        QCOMPARE(client->object(), static_cast<QObject*>(board->client()));
         QCOMPARE(client->child(0), table);
         QCOMPARE(client->childCount(), 1 + m.NumDominoes + 2 + 1);
         for (int i = 1; i < client->childCount(); ++i) {
@@ -110,33 +110,33 @@ private slots:
     // something have a name; decoration (the cursor's mark, Tip 7's line) is not shown to
     // a reader.
     void windowsNameTheirPictures() {
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
-        QCOMPARE(nameOf(menu->ListPipSize),
+        testkit::flow().showStartWindow();
+        StartWindow* menu = testkit::flow().startWindow();
+        QCOMPARE(nameOf(menu->sizeList()),
                  QString("What is the highest double you want to use ? 6:6 is selected."));
-        menu->ListPipSize->setCurrentRow(0);
-        QCOMPARE(nameOf(menu->ListPipSize),
+        menu->sizeList()->setCurrentRow(0);
+        QCOMPARE(nameOf(menu->sizeList()),
                  QString("What is the highest double you want to use ? 3:3 is selected."));
-        QVERIFY(!nameOf(menu->findChild<QLabel*>("Image1")).isEmpty());
+        QVERIFY(!nameOf(menu->findChild<QLabel*>("boxPicture")).isEmpty());
         reset();
 
-        FrmDomMain* board = openBoard(3, seededRandom(1));
-        QWidget* mark = board->client->findChild<QWidget*>("cursorMark");
+        BoardWindow* board = openBoard(3, seededRandom(1));
+        QWidget* mark = board->client()->findChild<QWidget*>("cursorMark");
         QVERIFY(accessible(mark)->state().invisible);
-        QVERIFY(!accessible(board->CmdNew)->state().invisible);
+        QVERIFY(!accessible(board->newPuzzleButton())->state().invisible);
         QStringList about;
-        helpkit::inspect([board] { board->menuEntry(FrmDomMain::Entry::About)->trigger(); },
+        helpkit::inspect([board] { board->menuEntry(BoardWindow::Entry::About)->trigger(); },
                          [&](QDialog* w) {
-                             for (const char* image : {"Image1", "Image2"})
+                             for (const char* image : {"oneFourPicture", "twoTwoPicture"})
                                  about << nameOf(w->findChild<QLabel*>(image));
                          });
         QCOMPARE(about, (QStringList{"domino 1:4", "domino 2:2"}));
         // A reader reads only a dialog's labels of three words or more: About's labels say
         // a little more than they show, so that every one of them is heard.
         QStringList labels;
-        helpkit::inspect([board] { board->menuEntry(FrmDomMain::Entry::About)->trigger(); },
+        helpkit::inspect([board] { board->menuEntry(BoardWindow::Entry::About)->trigger(); },
                          [&](QDialog* w) {
-                             for (const char* label : {"Label1", "Label4", "Label2", "LblVer"})
+                             for (const char* label : {"writtenByLabel", "authorLabel", "dateLabel", "versionLabel"})
                                  labels << nameOf(w->findChild<QLabel*>(label));
                          });
         QCOMPARE(labels, (QStringList{"Written by the Quorrel team", "Written by the Quorrel team",
@@ -146,8 +146,8 @@ private slots:
         helpkit::inspect([board] { board->tipEntry(7)->trigger(); },
                          [&](QDialog* w) {
                              lineHidden =
-                                 accessible(w->findChild<QWidget*>("Line1"))->state().invisible;
-                             for (const char* part : {"Face9", "ImgVBar1", "ImgHBar2"})
+                                 accessible(w->findChild<QWidget*>("divider"))->state().invisible;
+                             for (const char* part : {"square9", "verticalBar1", "horizontalBar2"})
                                  tip << nameOf(w->findChild<QLabel*>(part));
                          });
         QVERIFY(lineHidden);
@@ -161,10 +161,10 @@ private slots:
     }
     void everyControlSpeaksAfterLoad() {
         QFETCH(int, n);
-        FrmDomMain* board = openBoard(n, seededRandom(7));
+        BoardWindow* board = openBoard(n, seededRandom(7));
         verifyFreshBoard(board);
         // A few names word for word, one of each kind of place.
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const QString last = QString::number(m.NumCols);
         const QString bottom = QString::number(m.NumRows);
         QCOMPARE(nameOf(bar(board, V(m.VBarIndex(2, 3)))),
@@ -185,21 +185,21 @@ private slots:
 
     // The board that Same Size loads after a win speaks of its own new puzzle.
     void newGameAfterAWinSpeaksAfresh() {
-        QPointer<FrmDomMain> board = openBoard(3, seededRandom(11));
+        QPointer<BoardWindow> board = openBoard(3, seededRandom(11));
         const std::optional<BarRef> last = playkit::playAllButLast(board);
         QVERIFY(last);
-        QCOMPARE(nameOf(board->CmdHidden), gameName());
+        QCOMPARE(nameOf(board->hiddenButton()), gameName());
         const QString lastDomino = domino(game().BarDomino(*last));
         QString spokenAtWin;
-        QVERIFY(playkit::playLast(board, *last, [&](FrmWinDom* win) {
+        QVERIFY(playkit::playLast(board, *last, [&](WinDialog* win) {
             spokenAtWin = news(board);
-            QTest::mouseClick(win->CmdSame, Qt::LeftButton);
+            QTest::mouseClick(win->sameSizeButton(), Qt::LeftButton);
         }));
         QCOMPARE(spokenAtWin, "placed " + lastDomino + ", the pile is empty");
         testkit::settle();
         QVERIFY(board.isNull());
-        QVERIFY(Forms::board());
-        verifyFreshBoard(Forms::board());
+        QVERIFY(testkit::flow().board());
+        verifyFreshBoard(testkit::flow().board());
     }
 };
 

@@ -4,13 +4,13 @@
 #include "PlayKit.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
 #include "DominoMime.h"
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QDrag>
 #include <QPushButton>
@@ -34,7 +34,7 @@ private slots:
     void cleanup() { reset(); }
 
     void clickingABarMarksAndRemovesAWall() {
-        FrmDomMain* board = openBoard(5);
+        BoardWindow* board = openBoard(5);
         const BarRef ref = openBar(Family::Horizontal);
         Bar* b = bar(board, ref);
         QTest::mouseClick(b, Qt::LeftButton);
@@ -65,8 +65,8 @@ private slots:
     void doubleClickIsOneClick() {
         QFETCH(int, before);
         QFETCH(int, after);
-        FrmDomMain* board = openBoard(5);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(5);
+        const BoardState& m = game();
         const BarRef ref = openBar(Family::Vertical);
         const Int domino = m.BarDomino(ref);
         Bar* b = bar(board, ref);
@@ -77,7 +77,7 @@ private slots:
                            b->mapTo(board, b->rect().center()));
         QCOMPARE(int(m.State(ref)), after);
         QCOMPARE(b->color(), after == BarWall ? Black : Silver);
-        QCOMPARE(m.InPile[domino], FlagTrue);
+        QVERIFY(m.InPile[domino]);
         QVERIFY(board->pileLabel(domino)->isVisible());
     }
 
@@ -100,8 +100,8 @@ private slots:
         QFETCH(int, before);
         QFETCH(QString, release);
         QFETCH(int, after);
-        FrmDomMain* board = openBoard(5);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(5);
+        const BoardState& m = game();
         const BarRef ref = openBar(Family::Horizontal);
         Bar* b = bar(board, ref);
         if (before == BarWall) QTest::mouseClick(b, Qt::LeftButton);
@@ -113,7 +113,7 @@ private slots:
         Square* beside = board->square(cellsOf(m, ref)[0]);
         const QPoint square = beside->mapTo(board, beside->rect().center());
         const QPoint off = release == "square"       ? square
-                           : release == "background" ? board->client->mapTo(board, QPoint(2, 2))
+                           : release == "background" ? board->client()->mapTo(board, QPoint(2, 2))
                            : release == "outside"    ? QPoint(-20, board->height() / 2)
                                                      : on;
         QVERIFY(board->childAt(on) == b);
@@ -128,8 +128,8 @@ private slots:
     }
 
     void lockedAndBorderBarsIgnoreClicks() {
-        FrmDomMain* board = openBoard(5);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(5);
+        const BoardState& m = game();
         const BarRef joint = openBar(Family::Vertical);
         QVERIFY(dropDomino(board, m.BarDomino(joint), bar(board, joint), {3, 3}));
         const PlayState before(m);
@@ -142,8 +142,8 @@ private slots:
     // Taking a domino back shows it in the pile again, digits on its squares, and brings
     // back the walls it bordered.
     void clickOnAJointTakesTheDominoBack() {
-        FrmDomMain* board = openBoard(6);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(6);
+        const BoardState& m = game();
         const BarRef joint = openBar(Family::Horizontal);
         const Int domino = m.BarDomino(joint);
         const Int row = m.HBarRow(joint.index);
@@ -177,12 +177,12 @@ private slots:
 
     // A side shared with a neighbouring domino stays locked when one of them goes back.
     void sharedSideStaysLockedOnTakeBack() {
-        FrmDomMain* board = nullptr;
+        BoardWindow* board = nullptr;
         BarRef first, second;
         for (unsigned seed = 1; seed < 40 && second.index < 0; ++seed) {
             reset();
             board = openBoard(9, seededRandom(seed));
-            const ModQuorrel& m = game();
+            const BoardState& m = game();
             // Two dominoes side by side across (row, col)-(row, col+1) and (row+1, ...).
             for (Int row = 1; row < m.NumRows && second.index < 0; ++row)
                 for (Int col = 1; col < m.NumCols && second.index < 0; ++col) {
@@ -195,7 +195,7 @@ private slots:
                 }
         }
         QVERIFY(second.index >= 0);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         QVERIFY(dropDomino(board, m.BarDomino(first), bar(board, first), {3, 3}));
         QVERIFY(dropDomino(board, m.BarDomino(second), bar(board, second), {3, 3}));
         const BarRef shared{Family::Horizontal,

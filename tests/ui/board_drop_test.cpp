@@ -4,13 +4,13 @@
 #include "PlayKit.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
 #include "DominoMime.h"
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QDrag>
 #include <QPushButton>
@@ -36,7 +36,7 @@ private slots:
     // The drag starts on the press itself and carries the domino number with the id of
     // the drag; the right button starts none.
     void leftPressDragsTheDomino() {
-        FrmDomMain* board = openBoard(6);
+        BoardWindow* board = openBoard(6);
         PileLabel* label = board->pileLabel(20);
         const std::unique_ptr<QMimeData> data = dragData(label);
         QVERIFY(data->hasFormat(DominoMimeType));
@@ -56,7 +56,7 @@ private slots:
     }
     void dropOnABarPlacesAcrossIt() {
         QFETCH(int, family);
-        FrmDomMain* board = openBoard(6);
+        BoardWindow* board = openBoard(6);
         const BarRef joint = openBar(Family(family));
         QVERIFY(joint.index >= 0);
         const Int domino = game().BarDomino(joint);
@@ -81,15 +81,15 @@ private slots:
     }
     void dropThatFitsNowherePlacesNothing() {
         QFETCH(QString, target);
-        FrmDomMain* board = openBoard(6);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(6);
+        const BoardState& m = game();
         // A placed domino gives a joint, locked sides and covered squares to aim at.
         const BarRef placed = openBar(Family::Vertical);
         QVERIFY(dropDomino(board, m.BarDomino(placed), bar(board, placed), {3, 20}));
         const BarRef open = openBar(Family::Horizontal);
         const Int fitting = m.BarDomino(open);
         Int other = 1;
-        while (other == fitting || m.InPile[other] != FlagTrue)
+        while (other == fitting || !m.InPile[other])
             ++other;
         QWidget* onto = nullptr;
         Int domino = fitting;
@@ -113,10 +113,10 @@ private slots:
         } else if (target == "label") {
             onto = board->pileLabel(fitting);
         } else if (target == "client") {
-            onto = board->client;
+            onto = board->client();
             at = QPoint(5, 5);
         } else {
-            onto = board->CmdNew;
+            onto = board->newPuzzleButton();
         }
         const PlayState before(m);
         const std::unique_ptr<QMimeData> data = dragData(board->pileLabel(domino));
@@ -154,7 +154,7 @@ private slots:
         for (int s : fitting)
             sides.push_back(Side(s));
         // Big boards have every kind of neighbourhood somewhere.
-        FrmDomMain* board = nullptr;
+        BoardWindow* board = nullptr;
         Fit fit;
         for (unsigned seed = 1; seed < 40 && fit.cell < 0; ++seed) {
             reset();
@@ -168,7 +168,7 @@ private slots:
 
     // A wall on the nearest side turns the domino to the next side that fits.
     void wallSendsTheDominoToAFartherSide() {
-        FrmDomMain* board = nullptr;
+        BoardWindow* board = nullptr;
         Fit fit;
         for (unsigned seed = 1; seed < 40 && fit.cell < 0; ++seed) {
             reset();

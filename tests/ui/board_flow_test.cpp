@@ -6,15 +6,15 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,8 +51,8 @@ private slots:
         QFETCH(int, n);
         QFETCH(int, choice);
         // Always the first choice: a puzzle known in advance.
-        QPointer<FrmDomMain> board = openBoard(n, [] { return 0.0; });
-        const ModQuorrel& m = game();
+        QPointer<BoardWindow> board = openBoard(n, [] { return 0.0; });
+        const BoardState& m = game();
         const QSize outer = board->frameGeometry().size();
 
         const std::optional<BarRef> last = playkit::playAllButLast(board);
@@ -62,8 +62,8 @@ private slots:
         const Int lastDomino = m.BarDomino(*last);
         bool sawDialog = false;
         bool boardFinished = false;
-        const bool won = playkit::playLast(board, *last, [&](FrmWinDom* dialog) {
-            sawDialog = dialog == Forms::win() && board && board->isVisible();
+        const bool won = playkit::playLast(board, *last, [&](WinDialog* dialog) {
+            sawDialog = dialog == testkit::flow().winDialog() && board && board->isVisible();
             if (sawDialog) {
                 // The whole last placement is on show behind the dialog.
                 const Int cell = cellsOf(m, *last)[0];
@@ -74,9 +74,9 @@ private slots:
                                                                     ? acrossFace(pips)
                                                                     : downFace(pips));
             }
-            QPushButton* button = choice == Same     ? dialog->CmdSame
-                                  : choice == Change ? dialog->CmdMenu
-                                                     : dialog->CmdQuit;
+            QPushButton* button = choice == Same     ? dialog->sameSizeButton()
+                                  : choice == Change ? dialog->changeSizeButton()
+                                                     : dialog->quitButton();
             QTest::mouseClick(button, Qt::LeftButton);
             // Deferred deletes run here as they may in any nested loop: the unloaded board
             // must still outlive the drop that is waiting for this dialog.
@@ -86,42 +86,42 @@ private slots:
         QVERIFY(won);
         QVERIFY(sawDialog);
         QVERIFY(boardFinished);
-        QVERIFY(!Forms::win());
+        QVERIFY(!testkit::flow().winDialog());
         QVERIFY(!board || !board->isVisible());
         settle();
         QVERIFY(board.isNull());
         switch (choice) {
         case Same:
-            QVERIFY(Forms::board());
-            QVERIFY(Forms::board()->isVisible());
-            QCOMPARE(Forms::board()->frameGeometry().size(), outer);
-            QCOMPARE(int(Forms::board()->highDouble()), n);
-            QCOMPARE(Forms::board()->game().DominoesLeft, Forms::board()->game().NumDominoes);
-            QVERIFY(!Forms::menu());
-            QVERIFY(!Forms::endRequested());
+            QVERIFY(testkit::flow().board());
+            QVERIFY(testkit::flow().board()->isVisible());
+            QCOMPARE(testkit::flow().board()->frameGeometry().size(), outer);
+            QCOMPARE(int(testkit::flow().board()->highDouble()), n);
+            QCOMPARE(testkit::flow().board()->game().state().DominoesLeft, testkit::flow().board()->game().state().NumDominoes);
+            QVERIFY(!testkit::flow().startWindow());
+            QVERIFY(!testkit::flow().endRequested());
             break;
         case Change:
-            QVERIFY(!Forms::board());
-            QVERIFY(Forms::menu() && Forms::menu()->isVisible());
-            QVERIFY(!Forms::endRequested());
+            QVERIFY(!testkit::flow().board());
+            QVERIFY(testkit::flow().startWindow() && testkit::flow().startWindow()->isVisible());
+            QVERIFY(!testkit::flow().endRequested());
             break;
         default:
-            QVERIFY(!Forms::board());
-            QVERIFY(!Forms::menu());
+            QVERIFY(!testkit::flow().board());
+            QVERIFY(!testkit::flow().startWindow());
             QCOMPARE(testkit::visibleTopLevels(), 0);
-            QVERIFY(Forms::endRequested());
+            QVERIFY(testkit::flow().endRequested());
             break;
         }
     }
 
     void newPuzzleGoesBackToTheStartWindow() {
-        QPointer<FrmDomMain> board = openBoard(7);
-        QTest::mouseClick(board->CmdNew, Qt::LeftButton);
-        QVERIFY(Forms::menu() && Forms::menu()->isVisible());
-        QVERIFY(!Forms::board());
+        QPointer<BoardWindow> board = openBoard(7);
+        QTest::mouseClick(board->newPuzzleButton(), Qt::LeftButton);
+        QVERIFY(testkit::flow().startWindow() && testkit::flow().startWindow()->isVisible());
+        QVERIFY(!testkit::flow().board());
         settle();
         QVERIFY(board.isNull());
-        QVERIFY(!Forms::endRequested());
+        QVERIFY(!testkit::flow().endRequested());
     }
 
     void exitEndsTheProgram_data() {
@@ -133,14 +133,14 @@ private slots:
     }
     void exitEndsTheProgram() {
         QFETCH(int, way);
-        QPointer<FrmDomMain> board = openBoard(4);
+        QPointer<BoardWindow> board = openBoard(4);
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
         // In the middle of a game, with rings on the board.
         QTest::mouseClick(board->pileLabel(3), Qt::RightButton);
         switch (way) {
         case ExitButton:
-            QTest::mouseClick(board->CmdExit, Qt::LeftButton);
+            QTest::mouseClick(board->exitButton(), Qt::LeftButton);
             break;
         case Escape:
             QTest::keyClick(board, Qt::Key_Escape);
@@ -153,8 +153,8 @@ private slots:
             break;
         }
         // An access key presses its button with a short animation.
-        QTRY_VERIFY(Forms::endRequested());
-        QVERIFY(!Forms::board());
+        QTRY_VERIFY(testkit::flow().endRequested());
+        QVERIFY(!testkit::flow().board());
         QVERIFY(!board || !board->isVisible());
         settle();
         QVERIFY(board.isNull());
@@ -163,33 +163,33 @@ private slots:
     // The hidden default button holds the focus: Enter and the space bar do nothing until
     // the player tabs to a visible button.
     void enterOnAFreshBoardDoesNothing() {
-        QPointer<FrmDomMain> board = openBoard(3);
+        QPointer<BoardWindow> board = openBoard(3);
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
-        QCOMPARE(QApplication::focusWidget(), board->CmdHidden);
+        QCOMPARE(QApplication::focusWidget(), board->hiddenButton());
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space})
             QTest::keyClick(QApplication::focusWidget(), key);
         settle();
         QVERIFY(board && board->isVisible());
-        QCOMPARE(Forms::board(), board.data());
-        QVERIFY(!Forms::menu());
-        QVERIFY(!Forms::endRequested());
+        QCOMPARE(testkit::flow().board(), board.data());
+        QVERIFY(!testkit::flow().startWindow());
+        QVERIFY(!testkit::flow().endRequested());
         QVERIFY(!QApplication::activeModalWidget());
 
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), board->CmdNew);
-        QTest::keyClick(board->CmdNew, Qt::Key_Return);
-        QVERIFY(Forms::menu());
-        QVERIFY(!Forms::board());
+        QCOMPARE(QApplication::focusWidget(), board->newPuzzleButton());
+        QTest::keyClick(board->newPuzzleButton(), Qt::Key_Return);
+        QVERIFY(testkit::flow().startWindow());
+        QVERIFY(!testkit::flow().board());
     }
 
     void hintsShowsItsMessage() {
-        QPointer<FrmDomMain> board = openBoard(3);
+        QPointer<BoardWindow> board = openBoard(3);
         QString text, title;
         QMessageBox::Icon icon = QMessageBox::Warning;
         int buttons = 0;
         bool boardBlocked = false;
-        const bool came = withModal([&] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); }, [&](QDialog* modal) {
+        const bool came = withModal([&] { board->menuEntry(BoardWindow::Entry::Hints)->trigger(); }, [&](QDialog* modal) {
             auto* box = qobject_cast<QMessageBox*>(modal);
             QVERIFY(box);
             text = box->text();
@@ -207,7 +207,7 @@ private slots:
         QVERIFY(boardBlocked);
         settle();
         QVERIFY(board && board->isVisible());
-        QVERIFY(!Forms::endRequested());
+        QVERIFY(!testkit::flow().endRequested());
     }
 };
 

@@ -4,14 +4,15 @@
 #include "PlayKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
 #include "DominoMime.h"
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -49,16 +50,16 @@ std::unique_ptr<QMimeData> dragOf(const QString& from) {
         data = dragData(openBoard(6, seededRandom(2))->pileLabel(5));
         reset();
     } else if (from == "an earlier drag of this board") {
-        data = dragData(Forms::board()->pileLabel(5));
+        data = dragData(testkit::flow().board()->pileLabel(5));
     } else if (from == "this drag with another number") {
-        data = dragData(Forms::board()->pileLabel(6));
+        data = dragData(testkit::flow().board()->pileLabel(6));
         const PileDrag drag = pileDragOf(data.get());
         data.reset(dominoMimeData(5, drag.id));
     } else if (from == "plain text") {
         data = std::make_unique<QMimeData>();
         data->setText("0:4");
     } else {
-        data = dragData(Forms::board()->pileLabel(5));
+        data = dragData(testkit::flow().board()->pileLabel(5));
     }
     return data;
 }
@@ -71,7 +72,7 @@ std::unique_ptr<QMimeData> boardAndDragOf(const QString& from) {
     openBoard(6);
     std::unique_ptr<QMimeData> data = earlier ? std::move(earlier) : dragOf(from);
     if (!from.isEmpty() && from != "this drag with another number")
-        dragData(Forms::board()->pileLabel(5));
+        dragData(testkit::flow().board()->pileLabel(5));
     return data;
 }
 
@@ -116,8 +117,8 @@ private slots:
     void dropsOfOtherDragsAreRefused() {
         QFETCH(QString, from);
         const std::unique_ptr<QMimeData> data = boardAndDragOf(from);
-        FrmDomMain* board = Forms::board();
-        const ModQuorrel& m = game();
+        BoardWindow* board = testkit::flow().board();
+        const BoardState& m = game();
         QCOMPARE(m.PipsOf[5][0], Int(0));
         QCOMPARE(m.PipsOf[5][1], Int(4));
         BarRef joint;
@@ -162,7 +163,7 @@ private slots:
     void enterAndMoveTakeOnlyTheBoardsOwn() {
         QFETCH(QString, from);
         const std::unique_ptr<QMimeData> data = boardAndDragOf(from);
-        FrmDomMain* board = Forms::board();
+        BoardWindow* board = testkit::flow().board();
         const bool own = from.isEmpty();
         const struct {
             const char* name;

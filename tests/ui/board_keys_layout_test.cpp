@@ -6,10 +6,10 @@
 #include "KeysKit.h"
 #include "ModalKit.h"
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -164,18 +164,18 @@ private slots:
     void digitRowOnAnyLayout() {
         QFETCH(QList<Press>, presses);
         QFETCH(QString, rung);
-        FrmDomMain* board = keyskit::openActive(9, 3);
+        BoardWindow* board = keyskit::openActive(9, 3);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const int said = sayings(board);
         for (const Press& press : presses)
             send(press);
         if (rung.isEmpty()) {
-            QVERIFY(!board->TmrEraseCircles->isActive());
+            QVERIFY(!board->ringTimer()->isActive());
             QCOMPARE(sayings(board), said);
             return;
         }
-        QVERIFY(board->TmrEraseCircles->isActive());
+        QVERIFY(board->ringTimer()->isActive());
         QVERIFY2(news(board).startsWith(rung + " located: "), qPrintable(news(board)));
         // The rings stand on every square of either number, and nowhere else.
         const int low = rung.front().digitValue(), high = rung.back().digitValue();
@@ -199,10 +199,10 @@ private slots:
     void tipsMenuByDigitRow() {
         QFETCH(Press, press);
         QFETCH(int, tip);
-        FrmDomMain* board = keyskit::openActive(3, 1);
+        BoardWindow* board = keyskit::openActive(3, 1);
         QVERIFY(board);
-        auto* help = board->findChild<QMenu*>("MnuHelp");
-        auto* tips = board->findChild<QMenu*>("MnuTips");
+        auto* help = board->findChild<QMenu*>("helpMenu");
+        auto* tips = board->findChild<QMenu*>("tipsMenu");
         QVERIFY(help && tips);
         help->popup(board->mapToGlobal(QPoint(10, 10)));
         QVERIFY(QTest::qWaitForWindowExposed(help));
@@ -230,7 +230,7 @@ private slots:
             return;
         }
         QVERIFY(came);
-        QCOMPARE(opened, QCoreApplication::translate("FrmTip", qPrintable(QString("Tip # %1").arg(tip))));
+        QCOMPARE(opened, QCoreApplication::translate("TipWindow", qPrintable(QString("Tip # %1").arg(tip))));
         QVERIFY(!tips->isVisible());
     }
 };

@@ -7,14 +7,14 @@
 
 #include "Bar.h"
 #include "CursorMark.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -41,9 +41,9 @@ private slots:
     // The mark frames the cursor's control from outside, black, yellow, black, and leaves the
     // control itself as it was; it shows on a white square, a silver, a black and a blue bar.
     void markShowsOnEveryColour() {
-        FrmDomMain* board = openActive(3, 2);
+        BoardWindow* board = openActive(3, 2);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const BarRef joint = solution().front();
         const BarRef wall = joint.family == Family::Vertical
                                 ? BarRef{Family::Horizontal, m.HBarIndex(1, 1)}
@@ -54,7 +54,7 @@ private slots:
             QCOMPARE(board->cursorTarget(), target);
             QVERIFY(mark->isVisible());
             const QImage shot =
-                board->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                board->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             const QRect r = mark->geometry();
             const int y = r.center().y();
             const int x = r.center().x();
@@ -72,7 +72,7 @@ private slots:
                                             -CursorMark::Thickness, -CursorMark::Thickness);
             mark->hide();
             const QImage bare =
-                board->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+                board->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             mark->show();
             QCOMPARE(shot.copy(inside), bare.copy(inside));
         };
@@ -102,24 +102,24 @@ private slots:
                        control->geometry().adjusted(-CursorMark::Thickness, -CursorMark::Thickness,
                                                     CursorMark::Thickness, CursorMark::Thickness);
         };
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
+        testkit::flow().showStartWindow();
+        StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(QTest::qWaitForWindowActive(menu));
-        QVERIFY(framed(static_cast<QWidget*>(menu->ListPipSize)));
+        QVERIFY(framed(static_cast<QWidget*>(menu->sizeList())));
         key(Qt::Key_Tab);
-        QVERIFY(framed(menu->CmdGen));
-        QVERIFY(!framed(static_cast<QWidget*>(menu->ListPipSize)));
+        QVERIFY(framed(menu->createPuzzleButton()));
+        QVERIFY(!framed(static_cast<QWidget*>(menu->sizeList())));
         reset();
 
-        FrmDomMain* board = openActive(3, 1);
+        BoardWindow* board = openActive(3, 1);
         QVERIFY(board);
-        QVERIFY(!framed(board->CmdHidden));
+        QVERIFY(!framed(board->hiddenButton()));
         key(Qt::Key_Tab);
-        QVERIFY(framed(board->CmdNew));
+        QVERIFY(framed(board->newPuzzleButton()));
         key(Qt::Key_Tab);
-        QVERIFY(framed(board->CmdExit));
+        QVERIFY(framed(board->exitButton()));
         key(Qt::Key_Tab);
-        QVERIFY(!framed(board->CmdExit));
+        QVERIFY(!framed(board->exitButton()));
     }
 };
 

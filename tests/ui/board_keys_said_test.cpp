@@ -5,11 +5,11 @@
 #include "ModalKit.h"
 #include "TestKit.h"
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Bar.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -33,9 +33,9 @@ private slots:
     // The words of a ring say where its rings stand, square by square, as the board shows
     // them, for a low number, a high one and a double, and leave out covered squares.
     void locatedWordsFollowTheRings() {
-        FrmDomMain* board = openActive(3, 5);
+        BoardWindow* board = openActive(3, 5);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         // Cover the dominoes that hold a 2 but not 2:2 itself.
         for (const BarRef& joint : solution()) {
             const Int d = m.BarDomino(joint);
@@ -45,7 +45,7 @@ private slots:
         static const QRegularExpression row("row (\\d+) columns? ([\\d and]+)");
         for (const auto& [a, b] : {std::pair{1, 3}, {2, 2}, {0, 3}}) {
             const Int d = m.DominoOf[a][b];
-            QCOMPARE(m.InPile[d], FlagTrue);
+            QVERIFY(m.InPile[d]);
             key(Qt::Key(Qt::Key_0 + a));
             key(Qt::Key(Qt::Key_0 + b));
             const QString said = news(board);
@@ -70,14 +70,14 @@ private slots:
                 QCOMPARE(parts[part].startsWith(QString("%1 on no free square").arg(number)),
                          ringed.empty());
             }
-            board->TmrEraseCircles->stop();
+            board->ringTimer()->stop();
         }
     }
 
     // K opens the keys in a box of its own over the board, whatever the cursor does, and
     // leaves the game as it was.
     void keysAreOneKeyAway() {
-        FrmDomMain* board = openActive(3, 7);
+        BoardWindow* board = openActive(3, 7);
         QVERIFY(board);
         key(Qt::Key_Right);
         QWidget* at = board->cursorTarget();

@@ -7,14 +7,14 @@
 
 #include "Bar.h"
 #include "CursorMark.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -41,9 +41,9 @@ private slots:
     // The walk: square, bar, square along rows of squares; bar to bar along rows of bars;
     // Home, End and Ctrl to the edges; never off the board nor onto a border bar.
     void cursorWalksSquaresAndBars() {
-        FrmDomMain* board = openActive(4, 1); // 5 rows, 6 columns
+        BoardWindow* board = openActive(4, 1); // 5 rows, 6 columns
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const auto V = [&](int r, int c) {
             return barWidget(board, {Family::Vertical, m.VBarIndex(Int(r), Int(c))});
         };
@@ -89,29 +89,29 @@ private slots:
     // Tab leaves the board for New Puzzle and Exit and comes back to where the cursor was;
     // the first Esc hides the cursor, the second ends the program as it always did.
     void tabAndEscape() {
-        QPointer<FrmDomMain> board = openActive(3, 3);
+        QPointer<BoardWindow> board = openActive(3, 3);
         QVERIFY(board);
         auto* mark = cursorMark(board);
         keys(Qt::Key_Right, 3);
         QWidget* at = board->cursorTarget();
         QCOMPARE(at, static_cast<QWidget*>(square(board, 1, 2)));
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), board->CmdNew);
+        QCOMPARE(QApplication::focusWidget(), board->newPuzzleButton());
         QVERIFY(!board->cursorTarget());
         QVERIFY(!mark->isVisible());
         // Arrows on the visible buttons still move between them.
         key(Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), board->CmdExit);
+        QCOMPARE(QApplication::focusWidget(), board->exitButton());
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), board->CmdHidden);
+        QCOMPARE(QApplication::focusWidget(), board->hiddenButton());
         QCOMPARE(board->cursorTarget(), at);
         QVERIFY(mark->isVisible());
         key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), board->CmdExit);
+        QCOMPARE(QApplication::focusWidget(), board->exitButton());
         key(Qt::Key_Tab);
 
         key(Qt::Key_Escape);
-        QVERIFY(!Forms::endRequested());
+        QVERIFY(!testkit::flow().endRequested());
         QCOMPARE(news(board), QString("cursor hidden; Esc again ends the game"));
         QVERIFY(!board->cursorTarget());
         QVERIFY(!mark->isVisible());
@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(board->cursorTarget(), at);
         key(Qt::Key_Escape);
         key(Qt::Key_Escape);
-        QTRY_VERIFY(Forms::endRequested());
+        QTRY_VERIFY(testkit::flow().endRequested());
         settle();
         QVERIFY(board.isNull());
     }
@@ -132,9 +132,9 @@ private slots:
     // In the pile the arrows pass over placed dominoes: Left and Right in reading order,
     // Up and Down to the nearest row that still has one. Space or Enter rings its numbers.
     void pileWalksWhatIsLeft() {
-        FrmDomMain* board = openActive(3, 4);
+        BoardWindow* board = openActive(3, 4);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         // Place every domino but 0:1, 1:3, 2:2 and 3:3.
         const auto number = [&](int a, int b) { return m.DominoOf[a][b]; };
         const std::set<Int> keep = {number(0, 1), number(1, 3), number(2, 2), number(3, 3)};
@@ -157,7 +157,7 @@ private slots:
             QCOMPARE(board->cursorTarget(), at);
         }
         key(Qt::Key_Space);
-        QVERIFY(board->TmrEraseCircles->isActive());
+        QVERIFY(board->ringTimer()->isActive());
         QVERIFY(news(board).startsWith("0:1 located: 0 "));
         // Back on the board where the cursor left it, and in again where it was.
         key(Qt::Key_P);
@@ -177,40 +177,40 @@ private slots:
     // Two digits anywhere on the board ring that domino, in either order, whichever button
     // has the focus; digits of no domino and a placed domino ring nothing and say why.
     void digitsLocate() {
-        FrmDomMain* board = openActive(3, 5);
+        BoardWindow* board = openActive(3, 5);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         key(Qt::Key_3);
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         key(Qt::Key_1);
-        QVERIFY(board->TmrEraseCircles->isActive());
+        QVERIFY(board->ringTimer()->isActive());
         bool ringed = false;
         for (Int c = 0; c < m.NumCells(); ++c)
             ringed = ringed || board->square(c)->ring().isValid();
         QVERIFY(ringed);
         QCOMPARE(news(board).left(12), QString("1:3 located:"));
-        board->TmrEraseCircles->stop();
+        board->ringTimer()->stop();
 
         key(Qt::Key_Tab);
         key(Qt::Key_4);
         key(Qt::Key_0);
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         QCOMPARE(news(board), QString("no domino 0:4"));
         // Another key between the two digits starts the pair afresh.
         key(Qt::Key_2);
         key(Qt::Key_Tab);
         key(Qt::Key_2);
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         key(Qt::Key_2);
-        QVERIFY(board->TmrEraseCircles->isActive());
-        board->TmrEraseCircles->stop();
+        QVERIFY(board->ringTimer()->isActive());
+        board->ringTimer()->stop();
 
         const BarRef joint = solution().front();
         const Int d = m.BarDomino(joint);
         QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][1]));
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][0]));
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         QVERIFY(news(board).endsWith(" is on the board"));
     }
 };

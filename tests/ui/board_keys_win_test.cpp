@@ -6,14 +6,14 @@
 
 #include "Bar.h"
 #include "CursorMark.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QListWidget>
 #include <QPushButton>
@@ -48,9 +48,9 @@ private slots:
     void winsByKeysAlone() {
         QFETCH(int, n);
         QFETCH(int, answer);
-        QPointer<FrmDomMain> board = openActive(n, 6);
+        QPointer<BoardWindow> board = openActive(n, 6);
         QVERIFY(board);
-        const ModQuorrel& m = game();
+        const BoardState& m = game();
         const std::vector<BarRef> joints = solution();
         QCOMPARE(int(joints.size()), int(m.NumDominoes));
         key(Qt::Key_Right);
@@ -112,9 +112,9 @@ private slots:
                 key(Qt::Key_Return);
             },
             [&](QDialog* modal) {
-                auto* dialog = dynamic_cast<FrmWinDom*>(modal);
+                auto* dialog = dynamic_cast<WinDialog*>(modal);
                 QVERIFY(dialog && dialog->isActiveWindow());
-                answered = QApplication::focusWidget() == dialog->CmdSame;
+                answered = QApplication::focusWidget() == dialog->sameSizeButton();
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key(answer));
             });
         QVERIFY(came);
@@ -123,13 +123,13 @@ private slots:
         QVERIFY(board.isNull());
         if (answer == Qt::Key_Return) {
             // Same Size: a new board, its cursor hidden until the next arrow.
-            QVERIFY(Forms::board());
-            QVERIFY(!Forms::board()->cursorTarget());
+            QVERIFY(testkit::flow().board());
+            QVERIFY(!testkit::flow().board()->cursorTarget());
             // The old board's game went with it.
-            const ModQuorrel& fresh = Forms::board()->game();
+            const BoardState& fresh = testkit::flow().board()->game().state();
             QCOMPARE(fresh.DominoesLeft, fresh.NumDominoes);
         } else {
-            QVERIFY(!Forms::board());
+            QVERIFY(!testkit::flow().board());
             QCOMPARE(testkit::visibleTopLevels(), 0);
         }
     }

@@ -3,13 +3,14 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -37,10 +38,10 @@ template <class Control> int countOf(Control control) {
         ++n;
     return n;
 }
-int squareCount(const FrmDomMain* board) {
+int squareCount(const BoardWindow* board) {
     return countOf([board](Int cell) { return board->square(cell); });
 }
-int barCount(const FrmDomMain* board, Family family) {
+int barCount(const BoardWindow* board, Family family) {
     return countOf([board, family](Int index) { return board->bar({family, index}); });
 }
 } // namespace
@@ -70,7 +71,7 @@ private slots:
         QFETCH(QPoint, lastSquare);
         QFETCH(QPoint, firstLabel);
         QFETCH(QPoint, lastLabel);
-        FrmDomMain* board = openBoard(n);
+        BoardWindow* board = openBoard(n);
         QVERIFY(board && board->isVisible());
         QCOMPARE(board->windowTitle(), QString("Quorrel"));
         QCOMPARE(board->frameGeometry().size(), outer);
@@ -108,21 +109,21 @@ private slots:
         QCOMPARE(rectIn(board->pileLabel(Int(dominoes))), QRect(lastLabel, QSize(36, 22)));
 
         // Buttons in the bottom-right corner of the client area, 20 pixels in and apart.
-        const QSize client = board->client->size();
-        QCOMPARE(board->client->mapTo(board, QPoint(0, 0)).y(), board->menuBar()->height());
-        QCOMPARE(board->client->width(), board->width());
-        QCOMPARE(board->CmdExit->size(), QSize(81, 33));
-        QCOMPARE(board->CmdNew->size(), QSize(81, 33));
-        QCOMPARE(board->CmdExit->geometry().bottomRight() + QPoint(1, 1),
+        const QSize client = board->client()->size();
+        QCOMPARE(board->client()->mapTo(board, QPoint(0, 0)).y(), board->menuBar()->height());
+        QCOMPARE(board->client()->width(), board->width());
+        QCOMPARE(board->exitButton()->size(), QSize(81, 33));
+        QCOMPARE(board->newPuzzleButton()->size(), QSize(81, 33));
+        QCOMPARE(board->exitButton()->geometry().bottomRight() + QPoint(1, 1),
                  QPoint(client.width() - 20, client.height() - 20));
-        QCOMPARE(board->CmdNew->geometry().right() + 1, board->CmdExit->x() - 20);
-        QCOMPARE(board->CmdNew->y(), board->CmdExit->y());
+        QCOMPARE(board->newPuzzleButton()->geometry().right() + 1, board->exitButton()->x() - 20);
+        QCOMPARE(board->newPuzzleButton()->y(), board->exitButton()->y());
         // The hidden button stands at the outer width in twips, read as pixels.
-        QCOMPARE(board->CmdHidden->geometry(), QRect(outer.width() * 15, 0, 63, 32));
-        QVERIFY(board->CmdHidden->isEnabled());
-        QVERIFY(!board->client->rect().intersects(board->CmdHidden->geometry()));
+        QCOMPARE(board->hiddenButton()->geometry(), QRect(outer.width() * 15, 0, 63, 32));
+        QVERIFY(board->hiddenButton()->isEnabled());
+        QVERIFY(!board->client()->rect().intersects(board->hiddenButton()->geometry()));
         // The pile ends above the buttons.
-        QVERIFY(board->pileLabel(Int(dominoes))->geometry().bottom() < board->CmdExit->y());
+        QVERIFY(board->pileLabel(Int(dominoes))->geometry().bottom() < board->exitButton()->y());
         QVERIFY(board->pileLabel(Int(dominoes))->geometry().right() < client.width());
     }
 
@@ -134,8 +135,8 @@ private slots:
     }
     void controlIndicesAreModelIndices() {
         QFETCH(int, n);
-        FrmDomMain* board = openBoard(n);
-        const ModQuorrel& m = board->game();
+        BoardWindow* board = openBoard(n);
+        const BoardState& m = board->game().state();
         for (Int i = 0; i < m.NumCells(); ++i)
             QCOMPARE(board->square(i)->pos(),
                      QPoint(20 + (m.CellCol(i) - 1) * 38, 20 + (m.CellRow(i) - 1) * 38));
@@ -160,22 +161,22 @@ private slots:
     }
 
     void pileCaptionsReadBack() {
-        FrmDomMain* board = openBoard(6);
+        BoardWindow* board = openBoard(6);
         const QString caption = board->pileLabel(20)->text();
         QCOMPARE(caption, QString(" 3: 4"));
-        QCOMPARE(board->game().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
+        QCOMPARE(board->game().state().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
                  Int(20));
         QCOMPARE(board->pileLabel(1)->text(), QString(" 0: 0"));
         QCOMPARE(board->pileLabel(28)->text(), QString(" 6: 6"));
     }
 
     void looksReadyAfterLoading() {
-        FrmDomMain* board = openBoard(4);
-        const ModQuorrel& m = board->game();
+        BoardWindow* board = openBoard(4);
+        const BoardState& m = board->game().state();
         QCOMPARE(m.DominoesLeft, m.NumDominoes);
-        QVERIFY(!board->TmrEraseCircles->isActive());
-        QVERIFY(board->TmrEraseCircles->isSingleShot());
-        QCOMPARE(board->TmrEraseCircles->interval(), 8000);
+        QVERIFY(!board->ringTimer()->isActive());
+        QVERIFY(board->ringTimer()->isSingleShot());
+        QCOMPARE(board->ringTimer()->interval(), 8000);
 
         for (Int i = 0; i < m.NumCells(); ++i) {
             QVERIFY(board->square(i)->isVisible());
@@ -201,7 +202,7 @@ private slots:
 
         // Crossings as the player sees them: the top-left corner, where the top border
         // meets an interior bar, and an interior crossing.
-        const QImage shot = board->client->grab().toImage();
+        const QImage shot = board->client()->grab().toImage();
         QCOMPARE(shot.pixelColor(14, 14), BlackRgb);
         QCOMPARE(shot.pixelColor(19, 19), BlackRgb);
         QCOMPARE(shot.pixelColor(55, 16), BlackRgb);
@@ -220,7 +221,7 @@ private slots:
         auto random = seededRandom(7);
         auto watching = [&] {
             if (++draws == 1) {
-                FrmDomMain* board = Forms::board();
+                BoardWindow* board = testkit::flow().board();
                 visibleAtFirstDraw = 0;
                 for (Int c = 0; Square* s = board->square(c); ++c) {
                     if (s->isVisible()) {
@@ -239,24 +240,24 @@ private slots:
         openBoard(5, watching);
         QVERIFY(draws > 0);
         QVERIFY(visibleAtFirstDraw > 0);
-        QVERIFY(visibleAtFirstDraw < squareCount(Forms::board()));
+        QVERIFY(visibleAtFirstDraw < squareCount(testkit::flow().board()));
         QVERIFY(logosOnly);
         QVERIFY(nothingEnabled);
-        for (Int c = 0; Square* s = Forms::board()->square(c); ++c)
+        for (Int c = 0; Square* s = testkit::flow().board()->square(c); ++c)
             QVERIFY(s->face() != LogoFace);
     }
 
     void menusButtonsAndFonts() {
-        FrmDomMain* board = openBoard(3);
+        BoardWindow* board = openBoard(3);
         const QList<QAction*> top = board->menuBar()->actions();
         QCOMPARE(top.size(), 3);
         QCOMPARE(top[0]->text(), QString("&Help"));
         QVERIFY(top[0]->menu());
-        QCOMPARE(top[0]->menu()->objectName(), QString("MnuHelp"));
-        QCOMPARE(top[1], board->menuEntry(FrmDomMain::Entry::Hints));
+        QCOMPARE(top[0]->menu()->objectName(), QString("helpMenu"));
+        QCOMPARE(top[1], board->menuEntry(BoardWindow::Entry::Hints));
         QCOMPARE(top[1]->text(), QString("Hints"));
         QVERIFY(!top[1]->menu());
-        QCOMPARE(top[2], board->menuEntry(FrmDomMain::Entry::About));
+        QCOMPARE(top[2], board->menuEntry(BoardWindow::Entry::About));
         QCOMPARE(top[2]->text(), QString("&About"));
         QVERIFY(!top[2]->menu());
 
@@ -266,7 +267,7 @@ private slots:
         QCOMPARE(help[1]->text(), QString("How do I &play ?"));
         QCOMPARE(help[2]->text(), QString("&Tips for solving"));
         QVERIFY(help[2]->menu());
-        QCOMPARE(help[2]->menu()->objectName(), QString("MnuTips"));
+        QCOMPARE(help[2]->menu()->objectName(), QString("tipsMenu"));
         const QStringList tips = {"&1 Look for one-of-a-kinds",
                                   "&2 Build Walls",
                                   "&3 One, surrounded by one kind",
@@ -280,12 +281,12 @@ private slots:
         for (QAction* a : help[2]->menu()->actions())
             shown << a->text();
         QCOMPARE(shown, tips);
-        QCOMPARE(board->tipEntry(7)->objectName(), QString("Tip7"));
+        QCOMPARE(board->tipEntry(7)->objectName(), QString("tipEntry7"));
 
-        QCOMPARE(board->CmdHidden->text(), QString("hidden"));
-        QCOMPARE(board->CmdNew->text(), QString("&New Puzzle"));
-        QCOMPARE(board->CmdExit->text(), QString("E&xit"));
-        QCOMPARE(board->CmdNew->font().pointSizeF(), 9.75);
+        QCOMPARE(board->hiddenButton()->text(), QString("hidden"));
+        QCOMPARE(board->newPuzzleButton()->text(), QString("&New Puzzle"));
+        QCOMPARE(board->exitButton()->text(), QString("E&xit"));
+        QCOMPARE(board->newPuzzleButton()->font().pointSizeF(), 9.75);
 
         PileLabel* label = board->pileLabel(1);
         QCOMPARE(label->font().pointSizeF(), 12.0);

@@ -3,13 +3,14 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <cmath>
 
@@ -46,8 +47,8 @@ Seen seen(Square* square) {
 }
 
 // What every free square must show after locating the domino low:high.
-void verifyRings(FrmDomMain* board, Int domino) {
-    const ModQuorrel& m = game();
+void verifyRings(BoardWindow* board, Int domino) {
+    const BoardState& m = game();
     const Int low = m.PipsOf[domino][0];
     const Int high = m.PipsOf[domino][1];
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
@@ -63,14 +64,14 @@ void rightClick(QWidget* w) {
     QTest::mouseClick(w, Qt::RightButton);
 }
 
-void fireTimer(FrmDomMain* board) {
-    QVERIFY(board->TmrEraseCircles->isActive());
-    QCOMPARE(board->TmrEraseCircles->interval(), 8000);
-    QVERIFY(QMetaObject::invokeMethod(board->TmrEraseCircles, "timeout"));
+void fireTimer(BoardWindow* board) {
+    QVERIFY(board->ringTimer()->isActive());
+    QCOMPARE(board->ringTimer()->interval(), 8000);
+    QVERIFY(QMetaObject::invokeMethod(board->ringTimer(), "timeout"));
 }
 
 BarRef firstOpenBar() {
-    const ModQuorrel& m = game();
+    const BoardState& m = game();
     for (Int v = 0; v < m.NumVBars(); ++v)
         if (!m.IsBorder({Family::Vertical, v})) return {Family::Vertical, v};
     return {};
@@ -93,22 +94,22 @@ private slots:
     void ringsMarkWhereTheNumbersStand() {
         QFETCH(int, low);
         QFETCH(int, high);
-        FrmDomMain* board = openBoard(6);
+        BoardWindow* board = openBoard(6);
         const Int domino = game().DominoOf[low][high];
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         rightClick(board->pileLabel(domino));
         verifyRings(board, domino);
-        QVERIFY(board->TmrEraseCircles->isActive());
-        QCOMPARE(board->TmrEraseCircles->remainingTime() > 7000, true);
+        QVERIFY(board->ringTimer()->isActive());
+        QCOMPARE(board->ringTimer()->remainingTime() > 7000, true);
         // Locating changes nothing in the game.
         QCOMPARE(game().DominoesLeft, game().NumDominoes);
         QVERIFY(board->pileLabel(domino)->isVisible());
     }
 
     void aLeftClickDoesNotLocate() {
-        FrmDomMain* board = openBoard(4);
+        BoardWindow* board = openBoard(4);
         QTest::mouseClick(board->pileLabel(5), Qt::LeftButton);
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         for (Int c = 0; Square* s = board->square(c); ++c)
             QCOMPARE(int(seen(s)), int(Seen::Plain));
     }
@@ -123,20 +124,20 @@ private slots:
     void anotherClickRenewsTheRings() {
         QFETCH(int, first);
         QFETCH(int, second);
-        FrmDomMain* board = openBoard(5);
+        BoardWindow* board = openBoard(5);
         rightClick(board->pileLabel(first));
         QTest::qWait(60);
-        const int left = board->TmrEraseCircles->remainingTime();
+        const int left = board->ringTimer()->remainingTime();
         rightClick(board->pileLabel(second));
         verifyRings(board, Int(second));
-        QVERIFY(board->TmrEraseCircles->remainingTime() > left);
+        QVERIFY(board->ringTimer()->remainingTime() > left);
     }
 
     void timerErasesEveryRing() {
-        FrmDomMain* board = openBoard(6);
+        BoardWindow* board = openBoard(6);
         rightClick(board->pileLabel(12));
         fireTimer(board);
-        QVERIFY(!board->TmrEraseCircles->isActive());
+        QVERIFY(!board->ringTimer()->isActive());
         for (Int c = 0; Square* s = board->square(c); ++c)
             QCOMPARE(int(seen(s)), int(Seen::Plain));
     }
@@ -144,8 +145,8 @@ private slots:
     // Covered squares keep their pips: never ringed, never reset. A square placed on while
     // ringed shows its pips alone, and one that goes back shows its plain digit.
     void coveredSquaresAreLeftAlone() {
-        FrmDomMain* board = openBoard(6);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(6);
+        const BoardState& m = game();
         const BarRef joint = firstOpenBar();
         const Int domino = m.VBarDomino[joint.index];
         const Int left = m.CellIndex(m.VBarRow(joint.index), m.VBarCol(joint.index));
@@ -159,7 +160,7 @@ private slots:
 
         // Rings for a domino that shares both numbers with the placed one.
         Int other = 1;
-        while (other == domino || m.InPile[other] != FlagTrue ||
+        while (other == domino || !m.InPile[other] ||
                (m.PipsOf[other][0] != m.CellValue(left) && m.PipsOf[other][1] != m.CellValue(left)))
             ++other;
         rightClick(board->pileLabel(other));
@@ -176,11 +177,11 @@ private slots:
     }
 
     void unloadingStopsTheTimer() {
-        FrmDomMain* board = openBoard(3);
-        QPointer<QTimer> timer = board->TmrEraseCircles;
+        BoardWindow* board = openBoard(3);
+        QPointer<QTimer> timer = board->ringTimer();
         rightClick(board->pileLabel(1));
         QVERIFY(timer->isActive());
-        Forms::unloadBoard();
+        testkit::flow().unloadBoard();
         QVERIFY(!timer || !timer->isActive());
     }
 
@@ -188,9 +189,9 @@ private slots:
     // (one-pixel circles of radius 14 to 16), and drawn unsmoothed: every pixel is either
     // the face's own or the pure ring colour, never a blend of the two.
     void ringsArePureAndSolid() {
-        FrmDomMain* board = openBoard(3);
-        QCOMPARE(board->CircleCentre, 240);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(3);
+        QCOMPARE(board->ringCentre(), 240);
+        const BoardState& m = game();
         rightClick(board->pileLabel(m.DominoOf[0][1]));
         int ringed[2] = {0, 0};
         for (Int cell = 0; cell < m.NumCells(); ++cell) {

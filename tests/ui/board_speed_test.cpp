@@ -5,12 +5,12 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -45,17 +45,17 @@ private slots:
     void createPuzzleToReadyBoard() {
         std::vector<double> ms, painted;
         for (int run = 0; run < 15; ++run) {
-            Forms::showMenu();
-            FrmMenu* menu = Forms::menu();
-            menu->ListPipSize->setCurrentRow(6);
+            testkit::flow().showStartWindow();
+            StartWindow* menu = testkit::flow().startWindow();
+            menu->sizeList()->setCurrentRow(6);
             testkit::settle();
             QElapsedTimer clock;
             clock.start();
-            menu->CmdGen->click();
+            menu->createPuzzleButton()->click();
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents(); // the first paint of the board
             painted.push_back(double(clock.nsecsElapsed()) / 1e6);
-            QVERIFY(Forms::board());
+            QVERIFY(testkit::flow().board());
             QCOMPARE(int(game().HighDouble), 9);
             reset();
         }
@@ -66,8 +66,8 @@ private slots:
     }
 
     void dropAndRepaint() {
-        FrmDomMain* board = openBoard(9);
-        const ModQuorrel& m = game();
+        BoardWindow* board = openBoard(9);
+        const BoardState& m = game();
         board->activateWindow();
         testkit::settle();
         // A drop on a square and its take-back, over and over, painted each time.

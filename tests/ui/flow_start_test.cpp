@@ -1,10 +1,10 @@
 // The start window and the way from it into a game or out of the program.
 #include "TestKit.h"
 
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "Forms.h"
-#include "ModQuorrel.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "GameFlow.h"
+#include "Game.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -21,32 +21,32 @@ class FlowStartTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { testkit::resetForms(); }
+    void cleanup() { testkit::resetFlow(); }
 
     void opensCentredWithSixSixSelected() {
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
+        testkit::flow().showStartWindow();
+        StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(menu && menu->isVisible());
         QCOMPARE(menu->windowTitle(), QString("Welcome to Quorrel"));
         QCOMPARE(menu->frameGeometry().size(), QSize(250, 264));
         const QRect screen = menu->screen()->geometry();
         QCOMPARE(menu->frameGeometry().left(), (screen.width() - 250) / 2);
         QCOMPARE(menu->frameGeometry().top(), (screen.height() - 264) / 2);
-        QCOMPARE(menu->ListPipSize->count(), 7);
-        QCOMPARE(menu->ListPipSize->currentItem()->text(), QString("6:6"));
-        QVERIFY(menu->ListPipSize->currentItem()->isSelected());
-        QCOMPARE(menu->focusWidget(), menu->ListPipSize);
+        QCOMPARE(menu->sizeList()->count(), 7);
+        QCOMPARE(menu->sizeList()->currentItem()->text(), QString("6:6"));
+        QVERIFY(menu->sizeList()->currentItem()->isSelected());
+        QCOMPARE(menu->focusWidget(), menu->sizeList());
         QVERIFY(!(menu->windowFlags() & Qt::WindowCloseButtonHint));
         // Controls keep the twip layout at 15 twips a pixel.
-        QCOMPARE(menu->CmdGen->geometry(), QRect(16, 160, 113, 33));
-        QCOMPARE(menu->CmdQuit->geometry(), QRect(152, 160, 81, 33));
-        QCOMPARE(menu->Image1->geometry(), QRect(152, 64, 81, 81));
-        QVERIFY(menu->CmdGen->geometry().bottom() < menu->client->height());
+        QCOMPARE(menu->createPuzzleButton()->geometry(), QRect(16, 160, 113, 33));
+        QCOMPARE(menu->quitButton()->geometry(), QRect(152, 160, 81, 33));
+        QCOMPARE(menu->boxPicture()->geometry(), QRect(152, 64, 81, 81));
+        QVERIFY(menu->createPuzzleButton()->geometry().bottom() < menu->client()->height());
     }
 
     void listNeverLosesItsSelection() {
-        Forms::showMenu();
-        QListWidget* list = Forms::menu()->ListPipSize;
+        testkit::flow().showStartWindow();
+        QListWidget* list = testkit::flow().startWindow()->sizeList();
         QListWidgetItem* six = list->currentItem();
         const QPoint at = list->visualItemRect(six).center();
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, at);
@@ -66,19 +66,19 @@ private slots:
     void enterStartsTheSelectedSize() {
         QFETCH(int, ups);
         QFETCH(int, highDouble);
-        Forms::showMenu();
-        QPointer<FrmMenu> menu = Forms::menu();
+        testkit::flow().showStartWindow();
+        QPointer<StartWindow> menu = testkit::flow().startWindow();
         for (int i = 0; i < ups; ++i)
-            QTest::keyClick(menu->ListPipSize, Qt::Key_Up);
-        QTest::keyClick(menu->ListPipSize, Qt::Key_Return);
-        QVERIFY(Forms::board());
-        QVERIFY(Forms::board()->isVisible());
-        QCOMPARE(int(Forms::board()->game().HighDouble), highDouble);
-        QCOMPARE(int(Forms::board()->game().NumRows), highDouble + 1);
-        QVERIFY(!Forms::menu());
+            QTest::keyClick(menu->sizeList(), Qt::Key_Up);
+        QTest::keyClick(menu->sizeList(), Qt::Key_Return);
+        QVERIFY(testkit::flow().board());
+        QVERIFY(testkit::flow().board()->isVisible());
+        QCOMPARE(int(testkit::flow().board()->game().state().HighDouble), highDouble);
+        QCOMPARE(int(testkit::flow().board()->game().state().NumRows), highDouble + 1);
+        QVERIFY(!testkit::flow().startWindow());
         settle();
         QVERIFY(menu.isNull());
-        QVERIFY(!Forms::endRequested());
+        QVERIFY(!testkit::flow().endRequested());
     }
 
     void quitEscapeAndCloseRequestEndTheProgram_data() {
@@ -90,32 +90,32 @@ private slots:
     }
     void quitEscapeAndCloseRequestEndTheProgram() {
         QFETCH(int, how);
-        Forms::showMenu();
-        QPointer<FrmMenu> menu = Forms::menu();
+        testkit::flow().showStartWindow();
+        QPointer<StartWindow> menu = testkit::flow().startWindow();
         QVERIFY(QTest::qWaitForWindowActive(menu));
         switch (how) {
-        case 0: QTest::mouseClick(menu->CmdQuit, Qt::LeftButton); break;
-        case 1: QTest::keyClick(menu->ListPipSize, Qt::Key_Escape); break;
-        case 2: QTest::keyClick(menu->CmdGen, Qt::Key_Q, Qt::AltModifier); break;
+        case 0: QTest::mouseClick(menu->quitButton(), Qt::LeftButton); break;
+        case 1: QTest::keyClick(menu->sizeList(), Qt::Key_Escape); break;
+        case 2: QTest::keyClick(menu->createPuzzleButton(), Qt::Key_Q, Qt::AltModifier); break;
         default: menu->close(); break;
         }
         // An access key clicks its button a moment later, as the button animates.
-        QTRY_VERIFY(Forms::endRequested());
-        QVERIFY(!Forms::menu());
+        QTRY_VERIFY(testkit::flow().endRequested());
+        QVERIFY(!testkit::flow().startWindow());
         settle();
         QVERIFY(menu.isNull());
     }
 
     void reopensWithSixSixWhateverWasChosen() {
-        Forms::showMenu();
-        QTest::keyClick(Forms::menu()->ListPipSize, Qt::Key_Down);
-        QTest::keyClick(Forms::menu()->ListPipSize, Qt::Key_Return);
-        QCOMPARE(int(Forms::board()->game().HighDouble), 7);
-        QTest::mouseClick(Forms::board()->CmdNew, Qt::LeftButton);
-        QVERIFY(Forms::menu());
-        QVERIFY(!Forms::board());
-        QCOMPARE(Forms::menu()->ListPipSize->currentItem()->text(), QString("6:6"));
-        QVERIFY(!Forms::endRequested());
+        testkit::flow().showStartWindow();
+        QTest::keyClick(testkit::flow().startWindow()->sizeList(), Qt::Key_Down);
+        QTest::keyClick(testkit::flow().startWindow()->sizeList(), Qt::Key_Return);
+        QCOMPARE(int(testkit::flow().board()->game().state().HighDouble), 7);
+        QTest::mouseClick(testkit::flow().board()->newPuzzleButton(), Qt::LeftButton);
+        QVERIFY(testkit::flow().startWindow());
+        QVERIFY(!testkit::flow().board());
+        QCOMPARE(testkit::flow().startWindow()->sizeList()->currentItem()->text(), QString("6:6"));
+        QVERIFY(!testkit::flow().endRequested());
     }
 };
 

@@ -6,10 +6,11 @@
 #include "PlayKit.h"
 
 #include "Fonts.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "HelpWindows.h"
 
 #include <QFontInfo>
@@ -18,7 +19,7 @@
 #include <QtTest>
 
 using namespace quorrel;
-using ui::FrmDomMain;
+using ui::BoardWindow;
 
 namespace {
 QString where(const QWidget* w) {
@@ -72,8 +73,8 @@ private slots:
     void cleanup() { boardkit::reset(); }
 
     void startWindowAndItsWhat() {
-        ui::Forms::showMenu();
-        ui::FrmMenu* menu = ui::Forms::menu();
+        testkit::flow().showStartWindow();
+        ui::StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
         textFits(menu);
         inspectText([menu] { ui::openReducedWhat(menu); });
@@ -85,7 +86,7 @@ private slots:
     }
     void boards() {
         QFETCH(int, n);
-        FrmDomMain* board = boardkit::openBoard(n);
+        BoardWindow* board = boardkit::openBoard(n);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         textFits(board);
     }
@@ -97,7 +98,7 @@ private slots:
     }
     void helpWindows() {
         QFETCH(QString, window);
-        FrmDomMain* board = boardkit::openBoard(6);
+        BoardWindow* board = boardkit::openBoard(6);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         const Int n = board->highDouble();
         if (window == "what") inspectText([board, n] { ui::openWhat(board, n); });
@@ -109,11 +110,11 @@ private slots:
     }
 
     void winDialog() {
-        FrmDomMain* board = boardkit::openBoard(3);
+        BoardWindow* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
-        QVERIFY(playkit::winBoard(board, [](ui::FrmWinDom* win) {
+        QVERIFY(playkit::winBoard(board, [](ui::WinDialog* win) {
             textFits(win);
-            win->CmdQuit->click();
+            win->quitButton()->click();
         }));
     }
 };

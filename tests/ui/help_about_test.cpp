@@ -5,7 +5,7 @@
 #include "ModalKit.h"
 
 #include "Bar.h"
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -18,12 +18,12 @@
 using namespace quorrel;
 using namespace quorrel::helpkit;
 using quorrel::testkit::ModalScript;
-using ui::FrmDomMain;
+using ui::BoardWindow;
 
 namespace {
 // The About entry of the board's menu bar.
-std::function<void()> about(FrmDomMain* board) {
-    return [board] { board->menuEntry(ui::FrmDomMain::Entry::About)->trigger(); };
+std::function<void()> about(BoardWindow* board) {
+    return [board] { board->menuEntry(ui::BoardWindow::Entry::About)->trigger(); };
 }
 
 // Half the board's non-client height below its top edge, its whole frame width right of
@@ -48,7 +48,7 @@ private slots:
 
     void look() {
         inspect(about(board), [](QDialog* w) {
-            QCOMPARE(w->objectName(), QString("FrmAuthorVop"));
+            QCOMPARE(w->objectName(), QString("AboutWindow"));
             QCOMPARE(w->windowTitle(), QString("About"));
             QVERIFY(
                 !(w->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
@@ -60,10 +60,10 @@ private slots:
                 QCOMPARE(shot.pixelColor(at), QColor(0, 192, 192));
 
             const QList<std::tuple<const char*, QPoint, QString>> labels{
-                {"Label1", {25, 16}, {}},
-                {"Label4", {102, 16}, {}},
-                {"Label2", {94, 40}, "today is the 20th"},
-                {"LblVer", {88, 64}, "email me if you find bugs"},
+                {"writtenByLabel", {25, 16}, {}},
+                {"authorLabel", {102, 16}, {}},
+                {"dateLabel", {94, 40}, "today is the 20th"},
+                {"versionLabel", {88, 64}, "email me if you find bugs"},
             };
             for (const auto& [name, at, tip] : labels) {
                 auto* label = w->findChild<QLabel*>(name);
@@ -76,17 +76,17 @@ private slots:
                 QVERIFY(!label->autoFillBackground());
                 QVERIFY(w->rect().contains(label->geometry()));
             }
-            QCOMPARE(w->findChild<QLabel*>("Label2")->text(), QString("Feb 2001"));
-            QCOMPARE(w->findChild<QLabel*>("LblVer")->text(), QString("Version 2.0"));
-            QVERIFY(!w->findChild<QLabel*>("Label1")->text().isEmpty());
-            QVERIFY(!w->findChild<QLabel*>("Label4")->text().isEmpty());
+            QCOMPARE(w->findChild<QLabel*>("dateLabel")->text(), QString("Feb 2001"));
+            QCOMPARE(w->findChild<QLabel*>("versionLabel")->text(), QString("Version 2.0"));
+            QVERIFY(!w->findChild<QLabel*>("writtenByLabel")->text().isEmpty());
+            QVERIFY(!w->findChild<QLabel*>("authorLabel")->text().isEmpty());
             // The credit line reads as one line: the name starts after the lead-in ends.
-            QVERIFY(w->findChild<QLabel*>("Label1")->geometry().right() <
-                    w->findChild<QLabel*>("Label4")->x());
+            QVERIFY(w->findChild<QLabel*>("writtenByLabel")->geometry().right() <
+                    w->findChild<QLabel*>("authorLabel")->x());
 
             const QList<std::tuple<const char*, QRect, QString>> pictures{
-                {"Image2", {40, 40, 34, 38}, "two:two"},
-                {"Image1", {176, 40, 38, 34}, "one:four"},
+                {"twoTwoPicture", {40, 40, 34, 38}, "two:two"},
+                {"oneFourPicture", {176, 40, 38, 34}, "one:four"},
             };
             for (const auto& [name, at, tip] : pictures) {
                 auto* image = w->findChild<QLabel*>(name);
@@ -96,7 +96,7 @@ private slots:
                 QCOMPARE(image->toolTip(), tip);
             }
 
-            QPushButton* ok = button(w, "CmdOK");
+            QPushButton* ok = button(w, "okButton");
             QCOMPARE(ok->text(), QString("OK"));
             QCOMPARE(ok->geometry(), QRect(89, 96, 57, 25));
             QCOMPARE(ok->toolTip(), QString("click me to continue"));
@@ -104,7 +104,7 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), ok);
             for (QWidget* child : w->findChildren<QWidget*>())
                 if (child != ok) QCOMPARE(child->focusPolicy(), Qt::NoFocus);
-            QCOMPARE(focusCycle(w, 1), QStringList({"CmdOK", "CmdOK"}));
+            QCOMPARE(focusCycle(w, 1), QStringList({"okButton", "okButton"}));
         });
     }
 
@@ -116,9 +116,9 @@ private slots:
             const QImage expected =
                 QImage(":/about/wow-cursor.png").convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(wow.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
-            for (const char* name : {"Label1", "Label2", "Image1", "Image2", "LblVer"})
+            for (const char* name : {"writtenByLabel", "dateLabel", "oneFourPicture", "twoTwoPicture", "versionLabel"})
                 QCOMPARE(w->findChild<QWidget*>(name)->cursor().shape(), Qt::BitmapCursor);
-            QCOMPARE(button(w, "CmdOK")->cursor().shape(), Qt::ArrowCursor);
+            QCOMPARE(button(w, "okButton")->cursor().shape(), Qt::ArrowCursor);
             QCOMPARE(board->cursor().shape(), Qt::ArrowCursor);
         });
     }
@@ -139,7 +139,7 @@ private slots:
         ModalScript script;
         script << [&](QDialog* w) {
             if (how == "click")
-                QTest::mouseClick(button(w, "CmdOK"), Qt::LeftButton);
+                QTest::mouseClick(button(w, "okButton"), Qt::LeftButton);
             else if (how == "close request")
                 QVERIFY(w->close());
             else
@@ -190,7 +190,7 @@ private slots:
     }
 
 private:
-    FrmDomMain* board = nullptr;
+    BoardWindow* board = nullptr;
 };
 
 QTEST_MAIN(HelpAboutTest)

@@ -5,10 +5,11 @@
 #include "ModalKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
 #include "HelpWindows.h"
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -21,7 +22,7 @@ using quorrel::testkit::ModalScript;
 
 namespace {
 QString tipName(int n) {
-    return QString("FrmTip%1").arg(n, 2, 10, QChar('0'));
+    return QString("TipWindow%1").arg(n);
 }
 
 // Opens the chain at "What", "Reduced", "How" or "Tip n".
@@ -62,17 +63,17 @@ private slots:
     void menuEntries_data() {
         QTest::addColumn<int>("entry"); // 0 What, 1 How, 2.. Tip 1..
         QTest::addColumn<QString>("window");
-        QTest::newRow("What's Going On") << 0 << "FrmWhat";
-        QTest::newRow("How do I play") << 1 << "FrmHow";
+        QTest::newRow("What's Going On") << 0 << "WhatWindow";
+        QTest::newRow("How do I play") << 1 << "HowWindow";
         for (int n = 1; n <= 9; ++n)
             QTest::addRow("Tip %d", n) << n + 1 << tipName(n);
     }
     void menuEntries() {
         QFETCH(int, entry);
         QFETCH(QString, window);
-        ui::FrmDomMain* board = boardkit::openBoard(3);
-        QAction* action = entry == 0   ? board->menuEntry(ui::FrmDomMain::Entry::What)
-                          : entry == 1 ? board->menuEntry(ui::FrmDomMain::Entry::How)
+        ui::BoardWindow* board = boardkit::openBoard(3);
+        QAction* action = entry == 0   ? board->menuEntry(ui::BoardWindow::Entry::What)
+                          : entry == 1 ? board->menuEntry(ui::BoardWindow::Entry::How)
                                        : board->tipEntry(entry - 1);
         inspect([action] { action->trigger(); },
                 [&](QDialog* w) {
@@ -84,7 +85,7 @@ private slots:
 
     // From the board's Help menu and back again, with the game exactly as it was left.
     void boardIsUntouched() {
-        ui::FrmDomMain* board = boardkit::openBoard(6);
+        ui::BoardWindow* board = boardkit::openBoard(6);
         QVERIFY(QTest::qWaitForWindowExposed(board));
         QTest::mouseClick(boardkit::bar(board, boardkit::sideOf(0, boardkit::Right)),
                           Qt::LeftButton);
@@ -92,11 +93,11 @@ private slots:
         const QRect frame = board->frameGeometry();
         QWidget* focus = board->focusWidget();
 
-        const QList<QPair<QString, QString>> walk{{"FrmWhat", "CmdHow"},
-                                                  {"FrmHow", "CmdTip1"},
-                                                  {"FrmTip01", "CmdHow"},
-                                                  {"FrmHow", "CmdWhat"},
-                                                  {"FrmWhat", "CmdClose"}};
+        const QList<QPair<QString, QString>> walk{{"WhatWindow", "howButton"},
+                                                  {"HowWindow", "tipsButton"},
+                                                  {"TipWindow1", "backButton"},
+                                                  {"HowWindow", "whatButton"},
+                                                  {"WhatWindow", "closeButton"}};
         ModalScript script;
         for (const auto& [window, press] : walk)
             script << [&, window, press](QDialog* open) {
@@ -104,11 +105,11 @@ private slots:
                 QCOMPARE(liveDialogs(), 1);
                 QTest::mouseClick(button(open, press), Qt::LeftButton);
             };
-        QCOMPARE(script.run([board] { board->menuEntry(ui::FrmDomMain::Entry::What)->trigger(); }),
+        QCOMPARE(script.run([board] { board->menuEntry(ui::BoardWindow::Entry::What)->trigger(); }),
                  walk.size());
 
         QCOMPARE(liveDialogs(), 0);
-        QCOMPARE(ui::Forms::board(), board);
+        QCOMPARE(testkit::flow().board(), board);
         QVERIFY(board->isVisible());
         QCOMPARE(board->frameGeometry(), frame);
         QCOMPARE(board->focusWidget(), focus);
@@ -118,12 +119,12 @@ private slots:
     void pagesThereAndBackByMouse() {
         Owner owner;
         const QRect ownerGeometry = owner.geometry();
-        QList<QPair<QString, QString>> walk{{"FrmWhat", "CmdHow"}, {"FrmHow", "CmdTip1"}};
+        QList<QPair<QString, QString>> walk{{"WhatWindow", "howButton"}, {"HowWindow", "tipsButton"}};
         for (int n = 1; n <= 8; ++n)
-            walk.append({tipName(n), QString("CmdTip%1").arg(n + 1)});
+            walk.append({tipName(n), "nextButton"});
         for (int n = 9; n >= 2; --n)
-            walk.append({tipName(n), "CmdBack"});
-        walk.append({{"FrmTip01", "CmdHow"}, {"FrmHow", "CmdWhat"}, {"FrmWhat", "CmdClose"}});
+            walk.append({tipName(n), "backButton"});
+        walk.append({{"TipWindow1", "backButton"}, {"HowWindow", "whatButton"}, {"WhatWindow", "closeButton"}});
 
         ModalScript script;
         int loopLevel = -1;
@@ -156,7 +157,7 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QStringList>("moves");
 
-        QStringList forward{"Return>FrmHow"};
+        QStringList forward{"Return>HowWindow"};
         for (int n = 1; n <= 9; ++n)
             forward << "Return>" + tipName(n);
         forward << "Return>";
@@ -169,23 +170,23 @@ private slots:
                 << QString("Tip %1").arg(n) << QStringList{"Escape>"};
 
         QTest::newRow("access keys page both ways")
-            << "How" << QStringList{"Alt+T>FrmTip01", "Alt+T>FrmTip02", "Alt+B>FrmTip01",
-                                    "Alt+B>FrmHow",   "Alt+B>FrmWhat",  "Alt+C>"};
+            << "How" << QStringList{"Alt+T>TipWindow1", "Alt+T>TipWindow2", "Alt+B>TipWindow1",
+                                    "Alt+B>HowWindow",   "Alt+B>WhatWindow",  "Alt+C>"};
         QTest::newRow("Alt+C closes a tip") << "Tip 4" << QStringList{"Alt+C>"};
         QTest::newRow("Alt+C closes How") << "How" << QStringList{"Alt+C>"};
         QTest::newRow("nothing pages beyond Tip 9")
-            << "Tip 9" << QStringList{"Alt+T>FrmTip09", "Return>"};
+            << "Tip 9" << QStringList{"Alt+T>TipWindow9", "Return>"};
         QTest::newRow("What has no access key to How")
-            << "What" << QStringList{"Alt+H>FrmWhat", "Return>FrmHow", "Escape>"};
+            << "What" << QStringList{"Alt+H>WhatWindow", "Return>HowWindow", "Escape>"};
         QTest::newRow("Tab moves the focus, Enter presses the focused button")
             << "How"
-            << QStringList{"Tab, Tab, Return>FrmWhat", "Tab, Tab, Return>FrmHow", "Tab, Return>"};
+            << QStringList{"Tab, Tab, Return>WhatWindow", "Tab, Tab, Return>HowWindow", "Tab, Return>"};
         QTest::newRow("Tip 1's back button leads to How")
-            << "Tip 1" << QStringList{"Tab, Tab, Return>FrmHow", "Escape>"};
+            << "Tip 1" << QStringList{"Tab, Tab, Return>HowWindow", "Escape>"};
         QTest::newRow("Tip 9 tabs between Close and Back")
-            << "Tip 9" << QStringList{"Tab>FrmTip09", "Return>FrmTip08", "Escape>"};
+            << "Tip 9" << QStringList{"Tab>TipWindow9", "Return>TipWindow8", "Escape>"};
         QTest::newRow("reduced What leads nowhere")
-            << "Reduced" << QStringList{"Tab>FrmWhat", "Alt+H>FrmWhat", "Return>"};
+            << "Reduced" << QStringList{"Tab>WhatWindow", "Alt+H>WhatWindow", "Return>"};
         QTest::newRow("reduced What closes on Escape") << "Reduced" << QStringList{"Escape>"};
     }
     void keys() {
@@ -193,8 +194,8 @@ private slots:
         QFETCH(QStringList, moves);
         Owner owner;
         ModalScript script;
-        QString expected = start == "What" || start == "Reduced" ? "FrmWhat"
-                           : start == "How"                      ? "FrmHow"
+        QString expected = start == "What" || start == "Reduced" ? "WhatWindow"
+                           : start == "How"                      ? "HowWindow"
                                             : tipName(start.section(' ', 1).toInt());
         for (const QString& move : moves) {
             const QString keys = move.section('>', 0, 0);
@@ -250,13 +251,13 @@ private slots:
         const qsizetype childrenBefore = owner.findChildren<QObject*>().size();
 
         const int trips = 200;
-        QStringList presses{"CmdHow", "CmdTip1"};
+        QStringList presses{"howButton", "tipsButton"};
         for (int n = 2; n <= 9; ++n)
-            presses << QString("CmdTip%1").arg(n);
+            presses << "nextButton";
         for (int n = 9; n >= 2; --n)
-            presses << "CmdBack";
-        presses << "CmdHow"
-                << "CmdWhat";
+            presses << "backButton";
+        presses << "backButton"
+                << "whatButton";
 
         ModalScript script;
         int loopLevel = -1;
@@ -270,7 +271,7 @@ private slots:
                     mostWidgets = std::max(mostWidgets, QApplication::allWidgets().size());
                     button(open, press)->click();
                 };
-        script << [](QDialog* open) { button(open, "CmdClose")->click(); };
+        script << [](QDialog* open) { button(open, "closeButton")->click(); };
         QCOMPARE(script.run(opener(&owner, "What")), trips * presses.size() + 1);
 
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -6,9 +6,9 @@
 #include "ModalKit.h"
 #include "TestKit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
 
 #include <QAction>
 #include <QProxyStyle>
@@ -19,7 +19,7 @@
 #include "HeapInUse.h"
 
 using namespace quorrel;
-using ui::FrmDomMain;
+using ui::BoardWindow;
 
 namespace {
 constexpr int WarmUps = 20;
@@ -59,15 +59,15 @@ private slots:
     void openingsGiveBackTheirMemory() {
         // The reduced What window opens from the start window, the rest from the board; the
         // two stay open side by side here.
-        FrmDomMain* board = boardkit::openBoard(6);
-        ui::Forms::showMenu();
-        QList<QAction*> entries{ui::Forms::menu()->MnuHuh,
-                                board->menuEntry(ui::FrmDomMain::Entry::What),
-                                board->menuEntry(ui::FrmDomMain::Entry::How)};
+        BoardWindow* board = boardkit::openBoard(6);
+        testkit::flow().showStartWindow();
+        QList<QAction*> entries{testkit::flow().startWindow()->huhEntry(),
+                                board->menuEntry(ui::BoardWindow::Entry::What),
+                                board->menuEntry(ui::BoardWindow::Entry::How)};
         for (int tip = 1; tip <= 9; ++tip)
             entries << board->tipEntry(tip);
-        entries << board->menuEntry(ui::FrmDomMain::Entry::Hints)
-                << board->menuEntry(ui::FrmDomMain::Entry::About);
+        entries << board->menuEntry(ui::BoardWindow::Entry::Hints)
+                << board->menuEntry(ui::BoardWindow::Entry::About);
 
         for (QAction* entry : entries)
             for (int i = 0; i < WarmUps; ++i)
@@ -94,13 +94,13 @@ private slots:
     // the Hints box's OK among them; the offscreen platform does not, so a style does.
     void hintsWhereDialogButtonsCarryIcons() {
         QApplication::setStyle(new ButtonIconsStyle);
-        FrmDomMain* board = boardkit::openBoard(6);
+        BoardWindow* board = boardkit::openBoard(6);
         for (int i = 0; i < WarmUps; ++i)
-            QVERIFY(openAndClose(board->menuEntry(ui::FrmDomMain::Entry::Hints)));
+            QVERIFY(openAndClose(board->menuEntry(ui::BoardWindow::Entry::Hints)));
         testkit::letTimersRun();
         const qint64 before = heapInUse();
         for (int i = 0; i < Openings; ++i)
-            QVERIFY(openAndClose(board->menuEntry(ui::FrmDomMain::Entry::Hints)));
+            QVERIFY(openAndClose(board->menuEntry(ui::BoardWindow::Entry::Hints)));
         testkit::letTimersRun();
         const qint64 growth = heapInUse() - before;
         QApplication::setStyle(QStyleFactory::create(defaultStyle));

@@ -3,7 +3,7 @@
 #include "BoardKit.h"
 #include "HelpKit.h"
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "HelpWindows.h"
 
 #include <QLabel>
@@ -120,14 +120,14 @@ const char* const TipHeading[10] = {nullptr,
                                     "Recheck the board"};
 
 QStringList tipTexts(int n, int highDouble) {
-    QStringList texts{QString("title: Tip # %1").arg(n), QString("Label1: ") + TipHeading[n],
-                      "LblTip: " + (n == 1 ? tipOneText(highDouble + 2) : TipText[n]),
-                      n == 1 ? "CmdHow: &Back to How" : "CmdBack: &Back", "CmdClose: &Close"};
-    if (n < 9) texts << QString("CmdTip%1: Next &Tip").arg(n + 1);
+    QStringList texts{QString("title: Tip # %1").arg(n), QString("headingLabel: ") + TipHeading[n],
+                      "bodyLabel: " + (n == 1 ? tipOneText(highDouble + 2) : TipText[n]),
+                      n == 1 ? "backButton: &Back to How" : "backButton: &Back", "closeButton: &Close"};
+    if (n < 9) texts << "nextButton: Next &Tip";
     if (n == 7)
-        texts << "Label2: Example : In either of these cases, (notice the digonal in each "
+        texts << "exampleCaption: Example : In either of these cases, (notice the digonal in each "
                  "case) ..."
-              << "Label3: ... you can freely mark either one of the blue bars as a wall.";
+              << "conclusionCaption: ... you can freely mark either one of the blue bars as a wall.";
     texts.sort();
     return texts;
 }
@@ -143,28 +143,28 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("highDouble");
         QTest::addColumn<QStringList>("texts");
-        const QString whatClosing = "LblHow:   Click Close to return to the game, or the How "
+        const QString whatClosing = "closingLineLabel:   Click Close to return to the game, or the How "
                                     "button for instructions on using this interface.";
-        QStringList what{"title: What's going on", "Label2: Welcome to Quorrel",
-                         "LblWhat: " + WhatText,   whatClosing,
-                         "CmdHow: How ...",        "CmdClose: &Close"};
+        QStringList what{"title: What's going on", "headingLabel: Welcome to Quorrel",
+                         "bodyLabel: " + WhatText,   whatClosing,
+                         "howButton: How ...",        "closeButton: &Close"};
         what.sort();
         QTest::newRow("What") << "What" << 6 << what;
-        QStringList reduced{"title: What's going on", "Label2: Welcome to Quorrel",
-                            "LblWhat: " + WhatText, "CmdClose: &Close"};
+        QStringList reduced{"title: What's going on", "headingLabel: Welcome to Quorrel",
+                            "bodyLabel: " + WhatText, "closeButton: &Close"};
         reduced.sort();
         QTest::newRow("reduced What") << "Reduced" << 6 << reduced;
         QStringList how{
-            "title: How to use the program", "Label2: Welcome to Quorrel", "LblHow: " + HowText,
-            "CmdWhat: &Back to What",        "CmdTip1: &Tips ...",         "CmdClose: &Close"};
+            "title: How to use the program", "headingLabel: Welcome to Quorrel", "bodyLabel: " + HowText,
+            "whatButton: &Back to What",        "tipsButton: &Tips ...",         "closeButton: &Close"};
         how.sort();
         QTest::newRow("How") << "How" << 6 << how;
         for (int n = 1; n <= 9; ++n)
             QTest::addRow("Tip %d", n) << QString("Tip %1").arg(n) << 6 << tipTexts(n, 6);
         QTest::newRow("Tip 1 on 3:3") << "Tip 1" << 3 << tipTexts(1, 3);
         QTest::newRow("Tip 1 on 9:9") << "Tip 1" << 9 << tipTexts(1, 9);
-        QStringList about{"title: About",     "Label1: Written by",  "Label4: the Quorrel team",
-                          "Label2: Feb 2001", "LblVer: Version 2.0", "CmdOK: OK"};
+        QStringList about{"title: About",     "writtenByLabel: Written by",  "authorLabel: the Quorrel team",
+                          "dateLabel: Feb 2001", "versionLabel: Version 2.0", "okButton: OK"};
         about.sort();
         QTest::newRow("About") << "About" << 3 << about;
     }
@@ -173,7 +173,7 @@ private slots:
         QFETCH(int, highDouble);
         QFETCH(QStringList, texts);
         helpkit::OwnerWindow owner;
-        ui::FrmDomMain* board = window == "About" ? boardkit::openBoard(highDouble) : nullptr;
+        ui::BoardWindow* board = window == "About" ? boardkit::openBoard(highDouble) : nullptr;
         const Int n = Int(highDouble);
         helpkit::inspect(
             [&] {

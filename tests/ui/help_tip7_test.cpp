@@ -4,8 +4,8 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "FrmDomMain.h"
-#include "ModQuorrel.h"
+#include "BoardWindow.h"
+#include "BoardState.h"
 #include "Pictures.h"
 
 #include <QAction>
@@ -27,19 +27,19 @@ private slots:
     void tipSevenDiagram() {
         OwnerWindow owner;
         inspect(tip(&owner, 7), [](QDialog* w) {
-            auto* line = w->findChild<QFrame*>("Line1");
+            auto* line = w->findChild<QFrame*>("divider");
             QVERIFY(line);
             QCOMPARE(line->x(), 304);
             QCOMPARE(line->geometry().top(), 32);
             QCOMPARE(line->geometry().bottom(), 208);
             QCOMPARE(line->frameShape(), QFrame::VLine);
 
-            auto* above = w->findChild<QLabel*>("Label2");
+            auto* above = w->findChild<QLabel*>("exampleCaption");
             QCOMPARE(above->text(),
                      QString("Example : In either of these cases, (notice the digonal in each "
                              "case) ..."));
             QCOMPARE(above->pos(), QPoint(336, 8));
-            auto* between = w->findChild<QLabel*>("Label3");
+            auto* between = w->findChild<QLabel*>("conclusionCaption");
             QCOMPARE(between->text(),
                      QString("... you can freely mark either one of the blue bars as a wall."));
             QCOMPARE(between->pos(), QPoint(328, 144));
@@ -65,21 +65,21 @@ private slots:
         QTest::addColumn<QColor>("freeBars");
         const QColor silver(0xC0, 0xC0, 0xC0), blue(0, 0, 0xFF);
         QTest::newRow("upper left") << QPoint(320, 56) << QList<int>{3, 5, 6, 3}
-                                    << QStringList{"Face9", "Face15", "Face18", "Face0"}
-                                    << QStringList{"ImgVBar1", "ImgVBar0", "ImgVBar2"}
-                                    << QStringList{"ImgHBar0", "ImgHBar1", "ImgHBar2"} << silver;
+                                    << QStringList{"square9", "square15", "square18", "square0"}
+                                    << QStringList{"verticalBar1", "verticalBar0", "verticalBar2"}
+                                    << QStringList{"horizontalBar0", "horizontalBar1", "horizontalBar2"} << silver;
         QTest::newRow("upper right") << QPoint(448, 56) << QList<int>{0, 2, 2, 5}
-                                     << QStringList{"Face3", "Face2", "Face1", "Face4"}
-                                     << QStringList{"ImgVBar4", "ImgVBar3", "ImgVBar5"}
-                                     << QStringList{"ImgHBar3", "ImgHBar4", "ImgHBar5"} << silver;
+                                     << QStringList{"square3", "square2", "square1", "square4"}
+                                     << QStringList{"verticalBar4", "verticalBar3", "verticalBar5"}
+                                     << QStringList{"horizontalBar3", "horizontalBar4", "horizontalBar5"} << silver;
         QTest::newRow("lower left") << QPoint(320, 184) << QList<int>{3, 5, 6, 3}
-                                    << QStringList{"Face7", "Face6", "Face5", "Face8"}
-                                    << QStringList{"ImgVBar7", "ImgVBar6", "ImgVBar8"}
-                                    << QStringList{"ImgHBar6", "ImgHBar7", "ImgHBar8"} << blue;
+                                    << QStringList{"square7", "square6", "square5", "square8"}
+                                    << QStringList{"verticalBar7", "verticalBar6", "verticalBar8"}
+                                    << QStringList{"horizontalBar6", "horizontalBar7", "horizontalBar8"} << blue;
         QTest::newRow("lower right") << QPoint(448, 184) << QList<int>{0, 2, 2, 5}
-                                     << QStringList{"Face12", "Face11", "Face10", "Face13"}
-                                     << QStringList{"ImgVBar10", "ImgVBar9", "ImgVBar11"}
-                                     << QStringList{"ImgHBar9", "ImgHBar10", "ImgHBar11"} << blue;
+                                     << QStringList{"square12", "square11", "square10", "square13"}
+                                     << QStringList{"verticalBar10", "verticalBar9", "verticalBar11"}
+                                     << QStringList{"horizontalBar9", "horizontalBar10", "horizontalBar11"} << blue;
     }
     void tipSevenBlocks() {
         QFETCH(QPoint, at);
@@ -123,13 +123,13 @@ private slots:
             const QList<QWidget*> all = w->findChildren<QWidget*>();
             for (QWidget* child : all) {
                 QVERIFY(!child->acceptDrops());
-                if (!qobject_cast<QPushButton*>(child) && child->objectName() != "LblTip" &&
-                    child->objectName() != "Label1")
+                if (!qobject_cast<QPushButton*>(child) && child->objectName() != "bodyLabel" &&
+                    child->objectName() != "headingLabel")
                     QVERIFY2(child->testAttribute(Qt::WA_TransparentForMouseEvents),
                              qPrintable(child->objectName()));
             }
             QVERIFY(!w->acceptDrops());
-            for (const char* name : {"Face9", "ImgVBar1", "ImgHBar2", "Label3"}) {
+            for (const char* name : {"square9", "verticalBar1", "horizontalBar2", "conclusionCaption"}) {
                 QWidget* target = w->findChild<QWidget*>(name);
                 QCOMPARE(w->childAt(target->geometry().center()), nullptr);
                 QTest::mouseClick(w, Qt::LeftButton, {}, target->geometry().center());

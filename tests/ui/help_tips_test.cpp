@@ -4,8 +4,8 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "FrmDomMain.h"
-#include "ModQuorrel.h"
+#include "BoardWindow.h"
+#include "BoardState.h"
 #include "Pictures.h"
 
 #include <QAction>
@@ -20,7 +20,7 @@ using quorrel::testkit::ModalScript;
 
 namespace {
 QString tipText(QDialog* w) {
-    return w->findChild<QLabel*>("LblTip")->text();
+    return w->findChild<QLabel*>("bodyLabel")->text();
 }
 } // namespace
 
@@ -48,10 +48,10 @@ private slots:
                                    "Think ahead",
                                    "Recheck the board"};
         for (int n = 1; n <= 9; ++n) {
-            const QString back = n == 1 ? "CmdHow" : "CmdBack";
-            const QString next = QString("CmdTip%1").arg(n + 1);
-            const QStringList cycle = n < 9 ? QStringList{next, "CmdClose", back, next}
-                                            : QStringList{"CmdClose", back, "CmdClose"};
+            const QString back = "backButton";
+            const QString next = "nextButton";
+            const QStringList cycle = n < 9 ? QStringList{next, "closeButton", back, next}
+                                            : QStringList{"closeButton", back, "closeButton"};
             QTest::addRow("Tip %d", n)
                 << n << headings[n - 1] << back << (n == 1 ? "&Back to How" : "&Back") << next
                 << (n == 7 ? 541 : 314) << cycle;
@@ -67,7 +67,7 @@ private slots:
         QFETCH(QStringList, tabCycle);
         OwnerWindow owner;
         inspect(tip(&owner, n), [&](QDialog* w) {
-            QCOMPARE(w->objectName(), QString("FrmTip%1").arg(n, 2, 10, QChar('0')));
+            QCOMPARE(w->objectName(), QString("TipWindow%1").arg(n));
             QCOMPARE(w->windowTitle(), QString("Tip # %1").arg(n));
             QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
             QVERIFY(!(w->windowFlags() & Qt::WindowMinMaxButtonsHint));
@@ -79,7 +79,7 @@ private slots:
             const QRect narrow = centredOnScreen(w, QSize(314, 355));
             QCOMPARE(w->frameGeometry(), QRect(narrow.topLeft(), QSize(outerWidth, 355)));
 
-            auto* title = w->findChild<QLabel*>("Label1");
+            auto* title = w->findChild<QLabel*>("headingLabel");
             QCOMPARE(title->text(), heading);
             QCOMPARE(title->size(), title->sizeHint());
             QCOMPARE(title->y(), 16);
@@ -87,7 +87,7 @@ private slots:
             QVERIFY(title->font().bold());
             QCOMPARE(title->font().pointSizeF(), 12.0);
 
-            auto* body = w->findChild<QLabel*>("LblTip");
+            auto* body = w->findChild<QLabel*>("bodyLabel");
             QCOMPARE(body->geometry(), QRect(14, 40, 281, 220));
             QVERIFY(body->wordWrap());
             QCOMPARE(body->font().pointSizeF(), 9.75);
@@ -98,9 +98,9 @@ private slots:
             QCOMPARE(button(w, next)->geometry(), QRect(118, 268, 81, 33));
             QCOMPARE(button(w, next)->text(), QString("Next &Tip"));
             QCOMPARE(button(w, next)->isVisible(), n < 9);
-            QCOMPARE(button(w, "CmdClose")->geometry(), QRect(214, 268, 81, 33));
-            QCOMPARE(button(w, "CmdClose")->text(), QString("&Close"));
-            QVERIFY(button(w, "CmdClose")->geometry().bottom() < w->height());
+            QCOMPARE(button(w, "closeButton")->geometry(), QRect(214, 268, 81, 33));
+            QCOMPARE(button(w, "closeButton")->text(), QString("&Close"));
+            QVERIFY(button(w, "closeButton")->geometry().bottom() < w->height());
 
             QVERIFY(button(w, tabCycle.front())->isDefault());
             QCOMPARE(focusCycle(w, int(tabCycle.size()) - 1), tabCycle);
@@ -118,14 +118,14 @@ private slots:
         OwnerWindow owner;
         ModalScript script;
         script << [&](QDialog* w) {
-            QPushButton* next = button(w, "CmdTip10");
+            QPushButton* next = button(w, "nextButton");
             QVERIFY(!next->isVisible() && !next->isEnabled());
             QCOMPARE(next->focusPolicy(), Qt::NoFocus);
             QTest::mouseClick(next, Qt::LeftButton);
             type(w, "Alt+T");
         };
         script << [&](QDialog* w) {
-            QCOMPARE(w->objectName(), QString("FrmTip09"));
+            QCOMPARE(w->objectName(), QString("TipWindow9"));
             type(w, keys);
         };
         QCOMPARE(script.run(tip(&owner, 9)), 2);
@@ -153,7 +153,7 @@ private slots:
 
     // The count is read at every opening: a new game of another size changes it.
     void tipOneFollowsANewSize() {
-        ui::FrmDomMain* board = boardkit::openBoard(3);
+        ui::BoardWindow* board = boardkit::openBoard(3);
         inspect([board] { board->tipEntry(1)->trigger(); },
                 [](QDialog* w) { QVERIFY(tipText(w).contains("appears 5 times")); });
         boardkit::reset();

@@ -3,10 +3,11 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "HelpWindows.h"
 
 #include <QAction>
@@ -47,17 +48,17 @@ private slots:
         QTest::addColumn<QSize>("outer");
         QTest::addColumn<QStringList>("tabCycle");
         QTest::newRow("What") << "What"
-                              << "FrmWhat"
+                              << "WhatWindow"
                               << "What's going on" << QSize(533, 326)
-                              << QStringList{"CmdHow", "CmdClose", "CmdHow"};
+                              << QStringList{"howButton", "closeButton", "howButton"};
         QTest::newRow("reduced What")
             << "Reduced"
-            << "FrmWhat"
-            << "What's going on" << QSize(533, 326) << QStringList{"CmdClose", "CmdClose"};
+            << "WhatWindow"
+            << "What's going on" << QSize(533, 326) << QStringList{"closeButton", "closeButton"};
         QTest::newRow("How") << "How"
-                             << "FrmHow"
+                             << "HowWindow"
                              << "How to use the program" << QSize(535, 481)
-                             << QStringList{"CmdTip1", "CmdClose", "CmdWhat", "CmdTip1"};
+                             << QStringList{"tipsButton", "closeButton", "whatButton", "tipsButton"};
     }
     void window() {
         QFETCH(QString, form);
@@ -85,26 +86,24 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("What LblWhat") << "What"
-                                      << "LblWhat" << QRect(8, 48, 513, 145);
-        QTest::newRow("What LblHow") << "What"
-                                     << "LblHow" << QRect(8, 216, 513, 41);
-        QTest::newRow("What CmdHow") << "What"
-                                     << "CmdHow" << QRect(232, 267, 81, 33);
-        QTest::newRow("What CmdClose") << "What"
-                                       << "CmdClose" << QRect(424, 267, 81, 33);
-        QTest::newRow("reduced LblWhat") << "Reduced"
-                                         << "LblWhat" << QRect(8, 48, 513, 145);
-        QTest::newRow("reduced CmdClose centred") << "Reduced"
-                                                  << "CmdClose" << QRect(226, 267, 81, 33);
-        QTest::newRow("How LblHow") << "How"
-                                    << "LblHow" << QRect(16, 40, 505, 369);
-        QTest::newRow("How CmdWhat") << "How"
-                                     << "CmdWhat" << QRect(24, 424, 97, 33);
-        QTest::newRow("How CmdTip1") << "How"
-                                     << "CmdTip1" << QRect(227, 424, 81, 33);
-        QTest::newRow("How CmdClose") << "How"
-                                      << "CmdClose" << QRect(440, 424, 81, 33);
+        QTest::newRow("What whatBody_") << "What"
+                                      << "bodyLabel" << QRect(8, 48, 513, 145);
+        QTest::newRow("What closingLineLabel") << "What" << "closingLineLabel" << QRect(8, 216, 513, 41);
+        QTest::newRow("What howButton") << "What"
+                                     << "howButton" << QRect(232, 267, 81, 33);
+        QTest::newRow("What closeButton_") << "What"
+                                       << "closeButton" << QRect(424, 267, 81, 33);
+        QTest::newRow("reduced whatBody_") << "Reduced"
+                                         << "bodyLabel" << QRect(8, 48, 513, 145);
+        QTest::newRow("reduced closeButton centred") << "Reduced"
+                                                  << "closeButton" << QRect(226, 267, 81, 33);
+        QTest::newRow("How bodyLabel") << "How" << "bodyLabel" << QRect(16, 40, 505, 369);
+        QTest::newRow("How whatButton_") << "How"
+                                     << "whatButton" << QRect(24, 424, 97, 33);
+        QTest::newRow("How tipsButton") << "How"
+                                     << "tipsButton" << QRect(227, 424, 81, 33);
+        QTest::newRow("How closeButton_") << "How"
+                                      << "closeButton" << QRect(440, 424, 81, 33);
     }
     void controls() {
         QFETCH(QString, form);
@@ -142,7 +141,7 @@ private slots:
         QFETCH(QPoint, at);
         OwnerWindow owner;
         inspect(opener(&owner, form), [&](QDialog* w) {
-            auto* heading = w->findChild<QLabel*>("Label2");
+            auto* heading = w->findChild<QLabel*>("headingLabel");
             QVERIFY(heading);
             QCOMPARE(heading->text(), QString("Welcome to Quorrel"));
             QCOMPARE(heading->pos(), at);
@@ -157,16 +156,16 @@ private slots:
     void texts() {
         OwnerWindow owner;
         inspect(opener(&owner, "What"), [](QDialog* w) {
-            const QString what = w->findChild<QLabel*>("LblWhat")->text();
+            const QString what = w->findChild<QLabel*>("bodyLabel")->text();
             QCOMPARE(paragraphs(what).size(), 3);
             QVERIFY(what.contains("LOGIC"));
             QVERIFY(!what.endsWith('\n'));
-            const QString closing = w->findChild<QLabel*>("LblHow")->text();
+            const QString closing = w->findChild<QLabel*>("closingLineLabel")->text();
             QVERIFY(closing.startsWith("  ") && !closing.startsWith("   "));
             QVERIFY(!closing.contains('\n'));
         });
         inspect(opener(&owner, "How"), [](QDialog* w) {
-            const QString how = w->findChild<QLabel*>("LblHow")->text();
+            const QString how = w->findChild<QLabel*>("bodyLabel")->text();
             const QStringList parts = paragraphs(how);
             QCOMPARE(parts.size(), 7);
             QVERIFY(parts[0].contains("(or right-click?)"));
@@ -180,53 +179,53 @@ private slots:
     // The start window's "Huh ... ?" opens the reduced form, which hides its way to the
     // How window; the board's menu later opens the full form again.
     void reducedFormIsNotKept() {
-        ui::Forms::showMenu();
-        ui::FrmMenu* menu = ui::Forms::menu();
+        testkit::flow().showStartWindow();
+        ui::StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(menu);
-        inspect([menu] { menu->MnuHuh->trigger(); },
+        inspect([menu] { menu->huhEntry()->trigger(); },
                 [menu](QDialog* w) {
                     QCOMPARE(w->parentWidget(), menu);
-                    QPushButton* how = button(w, "CmdHow");
+                    QPushButton* how = button(w, "howButton");
                     QVERIFY(!how->isVisible());
                     QVERIFY(!how->isEnabled());
-                    QVERIFY(!w->findChild<QLabel*>("LblHow")->isVisible());
-                    QVERIFY(button(w, "CmdClose")->isDefault());
-                    QCOMPARE(QApplication::focusWidget(), button(w, "CmdClose"));
+                    QVERIFY(!w->findChild<QLabel*>("closingLineLabel")->isVisible());
+                    QVERIFY(button(w, "closeButton")->isDefault());
+                    QCOMPARE(QApplication::focusWidget(), button(w, "closeButton"));
                     // A hidden button takes no clicks either.
                     QTest::mouseClick(how, Qt::LeftButton);
                     QVERIFY(w->isVisible());
                 });
-        QCOMPARE(ui::Forms::menu(), menu);
+        QCOMPARE(testkit::flow().startWindow(), menu);
         QVERIFY(menu->isVisible());
 
-        ui::FrmDomMain* board = boardkit::openBoard(3);
-        inspect([board] { board->menuEntry(ui::FrmDomMain::Entry::What)->trigger(); },
+        ui::BoardWindow* board = boardkit::openBoard(3);
+        inspect([board] { board->menuEntry(ui::BoardWindow::Entry::What)->trigger(); },
                 [](QDialog* w) {
-                    QVERIFY(button(w, "CmdHow")->isVisible());
-                    QVERIFY(w->findChild<QLabel*>("LblHow")->isVisible());
-                    QCOMPARE(button(w, "CmdClose")->x(), 424);
+                    QVERIFY(button(w, "howButton")->isVisible());
+                    QVERIFY(w->findChild<QLabel*>("closingLineLabel")->isVisible());
+                    QCOMPARE(button(w, "closeButton")->x(), 424);
                 });
     }
 
     // F1 opens what the window's own menu opens: the reduced What window over the start
     // window, the full one over the board; and the full one over the win dialog.
     void f1OpensWhat() {
-        ui::Forms::showMenu();
-        ui::FrmMenu* menu = ui::Forms::menu();
+        testkit::flow().showStartWindow();
+        ui::StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(menu);
         menu->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(menu));
         bool opened = false;
-        inspect([menu] { QTest::keyClick(menu->ListPipSize, Qt::Key_F1); },
+        inspect([menu] { QTest::keyClick(menu->sizeList(), Qt::Key_F1); },
                 [&](QDialog* w) {
                     opened = true;
                     QCOMPARE(w->parentWidget(), menu);
-                    QCOMPARE(w->objectName(), QString("FrmWhat"));
-                    QVERIFY(!button(w, "CmdHow")->isVisible());
+                    QCOMPARE(w->objectName(), QString("WhatWindow"));
+                    QVERIFY(!button(w, "howButton")->isVisible());
                 });
         QVERIFY(opened);
 
-        ui::FrmDomMain* board = boardkit::openBoard(3);
+        ui::BoardWindow* board = boardkit::openBoard(3);
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
         const QByteArray before = puzzleState(board);
@@ -235,8 +234,8 @@ private slots:
                 [&](QDialog* w) {
                     opened = true;
                     QCOMPARE(w->parentWidget(), board);
-                    QCOMPARE(w->objectName(), QString("FrmWhat"));
-                    QVERIFY(button(w, "CmdHow")->isVisible());
+                    QCOMPARE(w->objectName(), QString("WhatWindow"));
+                    QVERIFY(button(w, "howButton")->isVisible());
                 });
         QVERIFY(opened);
         QCOMPARE(puzzleState(board), before);
@@ -246,17 +245,17 @@ private slots:
         bool dialogBack = false;
         ModalScript script;
         script << [&](QDialog* win) {
-            QCOMPARE(win->objectName(), QString("FrmWinDom"));
+            QCOMPARE(win->objectName(), QString("WinDialog"));
             QTest::keyClick(win, Qt::Key_F1);
             dialogBack = win->isVisible() && QApplication::activeModalWidget() == win;
             win->reject();
         };
         script << [&](QDialog* what) {
-            sawWhat = what->objectName() == "FrmWhat" && what->parentWidget() == ui::Forms::win() &&
-                      button(what, "CmdHow")->isVisible();
+            sawWhat = what->objectName() == "WhatWindow" && what->parentWidget() == testkit::flow().winDialog() &&
+                      button(what, "howButton")->isVisible();
             what->reject();
         };
-        QCOMPARE(script.run([board] { ui::FrmWinDom::showModal(board, board->highDouble()); }), 2);
+        QCOMPARE(script.run([board] { testkit::flow().showWinDialog(board); }), 2);
         QVERIFY(sawWhat);
         QVERIFY(dialogBack);
     }

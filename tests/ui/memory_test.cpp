@@ -16,13 +16,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "SteadyMenuArrows.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -62,23 +62,23 @@ int repeatsFromEnvironment() {
 
 // The start window's list at 3:3, then Create Puzzle: the shortest game.
 void createSmallPuzzle() {
-    FrmMenu* menu = Forms::menu();
+    StartWindow* menu = testkit::flow().startWindow();
     QVERIFY(menu && menu->isVisible());
-    QListWidget* list = menu->ListPipSize;
+    QListWidget* list = menu->sizeList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(0)).center());
-    QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
+    QTest::mouseClick(menu->createPuzzleButton(), Qt::LeftButton);
     testkit::settle();
-    QVERIFY(Forms::board() && Forms::board()->isVisible());
+    QVERIFY(testkit::flow().board() && testkit::flow().board()->isVisible());
     QCOMPARE(boardkit::game().HighDouble, Int(3));
 }
 
 // Wins the board on the screen and answers the win dialog with one of its buttons.
-void winAndChoose(QPushButton* FrmWinDom::*choice) {
-    QPointer<FrmDomMain> board = Forms::board();
+void winAndChoose(QPushButton* (WinDialog::*choice)() const) {
+    QPointer<BoardWindow> board = testkit::flow().board();
     QVERIFY(board);
     const bool won = playkit::winBoard(
-        board, [choice](FrmWinDom* dialog) { QTest::mouseClick(dialog->*choice, Qt::LeftButton); });
+        board, [choice](WinDialog* dialog) { QTest::mouseClick((dialog->*choice)(), Qt::LeftButton); });
     QVERIFY(won);
     testkit::settle();
     QVERIFY(board.isNull());
@@ -100,21 +100,21 @@ void openAndClose(const std::function<void()>& open, const char* closer) {
     testkit::settle();
 }
 
-QAction* boardEntry(FrmDomMain::Entry entry) {
-    return Forms::board()->menuEntry(entry);
+QAction* boardEntry(BoardWindow::Entry entry) {
+    return testkit::flow().board()->menuEntry(entry);
 }
 
 // Help, Tips for solving and the tip, each clicked on the board's menu. The pointer
 // highlights each entry on its way, as a player's does.
 void openTipFromMenu(int tip) {
-    FrmDomMain* board = Forms::board();
+    BoardWindow* board = testkit::flow().board();
     const auto click = [](QWidget* menu, QRect entry) {
         QTest::mouseMove(menu, entry.center());
         QTest::mouseClick(menu, Qt::LeftButton, {}, entry.center());
     };
     QMenuBar* bar = board->menuBar();
-    auto* help = board->findChild<QMenu*>("MnuHelp");
-    auto* tips = board->findChild<QMenu*>("MnuTips");
+    auto* help = board->findChild<QMenu*>("helpMenu");
+    auto* tips = board->findChild<QMenu*>("tipsMenu");
     QVERIFY(help && tips);
     click(bar, bar->actionGeometry(help->menuAction()));
     QVERIFY(help->isVisible());
@@ -133,41 +133,41 @@ struct Round {
 const std::vector<Round>& rounds() {
     static const std::vector<Round> all = [] {
         std::vector<Round> r = {
-            {"Same Size", false, [] { winAndChoose(&FrmWinDom::CmdSame); }},
+            {"Same Size", false, [] { winAndChoose(&WinDialog::sameSizeButton); }},
             {"Change Size", false,
              [] {
-                 winAndChoose(&FrmWinDom::CmdMenu);
+                 winAndChoose(&WinDialog::changeSizeButton);
                  createSmallPuzzle();
              }},
             {"New Puzzle", false,
              [] {
                  // One domino placed first, so the board goes with a game in progress.
-                 FrmDomMain* board = Forms::board();
+                 BoardWindow* board = testkit::flow().board();
                  const BarRef joint = boardkit::solution().front();
                  QVERIFY(boardkit::dropDomino(board, boardkit::game().BarDomino(joint),
                                               boardkit::bar(board, joint), {2, 2}));
-                 QTest::mouseClick(board->CmdNew, Qt::LeftButton);
+                 QTest::mouseClick(board->newPuzzleButton(), Qt::LeftButton);
                  testkit::settle();
                  createSmallPuzzle();
              }},
             {"What", false,
              [] {
-                 openAndClose([] { boardEntry(FrmDomMain::Entry::What)->trigger(); }, "CmdClose");
+                 openAndClose([] { boardEntry(BoardWindow::Entry::What)->trigger(); }, "closeButton");
              }},
             {"How", false,
              [] {
-                 openAndClose([] { boardEntry(FrmDomMain::Entry::How)->trigger(); }, "CmdClose");
+                 openAndClose([] { boardEntry(BoardWindow::Entry::How)->trigger(); }, "closeButton");
              }},
             {"Huh", true,
-             [] { openAndClose([] { Forms::menu()->MnuHuh->trigger(); }, "CmdClose"); }},
+             [] { openAndClose([] { testkit::flow().startWindow()->huhEntry()->trigger(); }, "closeButton"); }},
             {"About", false,
              [] {
-                 openAndClose([] { boardEntry(FrmDomMain::Entry::About)->trigger(); }, "CmdOK");
+                 openAndClose([] { boardEntry(BoardWindow::Entry::About)->trigger(); }, "okButton");
              }},
             {"Hints", false,
              [] {
                  const bool came = testkit::withModal(
-                     [] { boardEntry(FrmDomMain::Entry::Hints)->trigger(); },
+                     [] { boardEntry(BoardWindow::Entry::Hints)->trigger(); },
                      [](QDialog* modal) {
                          auto* box = qobject_cast<QMessageBox*>(modal);
                          QVERIFY(box);
@@ -179,12 +179,12 @@ const std::vector<Round>& rounds() {
         };
         for (int tip = 1; tip <= 9; ++tip)
             r.push_back({"Tip " + QByteArray::number(tip), false, [tip] {
-                             openAndClose([tip] { Forms::board()->tipEntry(tip)->trigger(); },
-                                          "CmdClose");
+                             openAndClose([tip] { testkit::flow().board()->tipEntry(tip)->trigger(); },
+                                          "closeButton");
                          }});
         for (int tip : {1, 7})
             r.push_back({"Tip " + QByteArray::number(tip) + " from the menu", false,
-                         [tip] { openAndClose([tip] { openTipFromMenu(tip); }, "CmdClose"); },
+                         [tip] { openAndClose([tip] { openTipFromMenu(tip); }, "closeButton"); },
                          AllowedBytesPerMenuOpening});
         return r;
     }();
@@ -206,10 +206,10 @@ private slots:
     void closedMenusKeepNoFocusLink() {
         boardkit::openBoard(3, boardkit::seededRandom(1));
         testkit::settle();
-        FrmDomMain* board = Forms::board();
+        BoardWindow* board = testkit::flow().board();
         for (int i = 0; i < 3; ++i)
-            openAndClose([] { openTipFromMenu(1); }, "CmdClose");
-        for (const char* name : {"MnuHelp", "MnuTips"}) {
+            openAndClose([] { openTipFromMenu(1); }, "closeButton");
+        for (const char* name : {"helpMenu", "tipsMenu"}) {
             auto* menu = board->findChild<QMenu*>(name);
             QVERIFY(menu);
             QVERIFY(menu->windowHandle());
@@ -230,7 +230,7 @@ private slots:
         const Round& r = rounds()[std::size_t(round)];
         const int repeats = repeatsFromEnvironment();
         if (r.fromMenu)
-            Forms::showMenu();
+            testkit::flow().showStartWindow();
         else
             boardkit::openBoard(3, boardkit::seededRandom(1));
         testkit::settle();

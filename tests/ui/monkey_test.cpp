@@ -8,8 +8,9 @@
 #include "BoardKit.h"
 #include "MonkeyKit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
 
 #include <QtTest>
 
@@ -49,7 +50,7 @@ private slots:
         qInfo("monkey seed %llu, %d actions (QUORREL_MONKEY_SEED=%llu repeats this run)",
               qulonglong(seed), actions, qulonglong(seed));
         // The puzzles come from the same seed, so a run repeats exactly.
-        ui::Forms::setRandomSource(boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
+        testkit::flow().setRandomSource(boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
         QElapsedTimer clock;
         clock.start();
         const std::unique_ptr<monkeykit::Hands> hands = monkeykit::sentEvents();

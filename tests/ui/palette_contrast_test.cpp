@@ -5,10 +5,11 @@
 #include "HelpKit.h"
 #include "PlayKit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "HelpWindows.h"
 
 #include <QAction>
@@ -21,7 +22,7 @@
 #include <map>
 
 using namespace quorrel;
-using ui::FrmDomMain;
+using ui::BoardWindow;
 
 namespace {
 
@@ -173,12 +174,12 @@ private slots:
         QApplication::setPalette(palette == "dark"            ? darkPalette()
                                  : palette == "high contrast" ? highContrastPalette()
                                                               : light);
-        FrmDomMain* board = boardkit::openBoard(3);
+        BoardWindow* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         helpkit::inspect([board] { board->tipEntry(7)->trigger(); }, [](QDialog* w) {
             const QImage shot = w->grab().toImage();
             const qreal scale = shot.devicePixelRatio();
-            for (const char* name : {"ImgHBar2", "ImgHBar5", "ImgHBar8", "ImgHBar11"}) {
+            for (const char* name : {"horizontalBar2", "horizontalBar5", "horizontalBar8", "horizontalBar11"}) {
                 const auto* wall = w->findChild<QWidget*>(name);
                 QVERIFY(wall);
                 const QPoint inside = wall->geometry().center();
@@ -208,33 +209,33 @@ private slots:
                                                               : light);
 
         if (window == "start" || window == "reduced what") {
-            ui::Forms::showMenu();
-            ui::FrmMenu* menu = ui::Forms::menu();
+            testkit::flow().showStartWindow();
+            ui::StartWindow* menu = testkit::flow().startWindow();
             QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
             if (window == "start")
                 checkReadable(menu);
             else
-                inspectReadable([menu] { menu->MnuHuh->trigger(); });
+                inspectReadable([menu] { menu->huhEntry()->trigger(); });
             return;
         }
 
-        FrmDomMain* board = boardkit::openBoard(window == "board" ? 6 : 3);
+        BoardWindow* board = boardkit::openBoard(window == "board" ? 6 : 3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         if (window == "board") {
             checkReadable(board);
         } else if (window == "win") {
-            QVERIFY(playkit::winBoard(board, [](ui::FrmWinDom* win) {
+            QVERIFY(playkit::winBoard(board, [](ui::WinDialog* win) {
                 checkReadable(win);
-                win->CmdQuit->click();
+                win->quitButton()->click();
             }));
         } else if (window == "what") {
-            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::What)->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::What)->trigger(); });
         } else if (window == "how") {
-            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::How)->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::How)->trigger(); });
         } else if (window == "about") {
-            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::About)->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::About)->trigger(); });
         } else if (window == "hints") {
-            inspectReadable([board] { board->menuEntry(ui::FrmDomMain::Entry::Hints)->trigger(); });
+            inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::Hints)->trigger(); });
         } else {
             const int tip = window.section(' ', 1).toInt();
             inspectReadable([board, tip] { board->tipEntry(tip)->trigger(); });

@@ -4,7 +4,7 @@
 #include "BoardKit.h"
 #include "HelpKit.h"
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 #include "Square.h"
 
@@ -23,7 +23,7 @@
 #include <vector>
 
 using namespace quorrel;
-using ui::FrmDomMain;
+using ui::BoardWindow;
 
 namespace {
 constexpr qreal TestRatio = 2.0;
@@ -159,7 +159,7 @@ private slots:
     // screen, whatever face they are given.
     void boardSquaresAreDrawnForTheScreen() {
         QCOMPARE(qApp->devicePixelRatio(), TestRatio);
-        FrmDomMain* board = boardkit::openBoard(3);
+        BoardWindow* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         ui::Square* square = board->square(0);
         QCOMPARE(square->size(), QSize(32, 32));
@@ -178,7 +178,7 @@ private slots:
     // A locate ring at the screen's resolution: the same band of 13.5 to 16.5 logical
     // pixels around the middle, in the pure colour only, nothing blended with the face.
     void ringsAreDrawnForTheScreen() {
-        FrmDomMain* board = boardkit::openBoard(3);
+        BoardWindow* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         ui::Square* square = board->square(0);
         const QColor blue(0, 0, 255);
@@ -199,15 +199,15 @@ private slots:
 
     // The About window's dominoes and pointer, drawn for the screen at their logical size.
     void aboutPicturesAreDrawnForTheScreen() {
-        FrmDomMain* board = boardkit::openBoard(3);
+        BoardWindow* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         const auto check = [](QDialog* w) {
             const struct {
                 const char* name;
                 QSize size;
                 QImage drawn;
-            } images[] = {{"Image2", {34, 38}, art::drawTwoTwo(TestRatio)},
-                          {"Image1", {38, 34}, art::drawOneFour(TestRatio)}};
+            } images[] = {{"twoTwoPicture", {34, 38}, art::drawTwoTwo(TestRatio)},
+                          {"oneFourPicture", {38, 34}, art::drawOneFour(TestRatio)}};
             for (const auto& [name, size, drawn] : images) {
                 auto* label = w->findChild<QLabel*>(name);
                 QVERIFY2(label, name);
@@ -222,7 +222,7 @@ private slots:
             // Logical, as QCursor takes it everywhere but on X11.
             QCOMPARE(wow.hotSpot(), art::CursorHotSpot);
         };
-        helpkit::inspect([board] { board->menuEntry(ui::FrmDomMain::Entry::About)->trigger(); },
+        helpkit::inspect([board] { board->menuEntry(ui::BoardWindow::Entry::About)->trigger(); },
                          check);
     }
 };

@@ -8,12 +8,12 @@
 #include "Bar.h"
 #include "BoardGeometry.h"
 #include "CursorMark.h"
-#include "FrmDomMain.h"
-#include "FrmWinDom.h"
+#include "BoardWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -25,9 +25,9 @@ using namespace quorrel::boardkit;
 
 namespace {
 // Every control the player sees, in the client's coordinates.
-std::vector<QWidget*> visibleControls(FrmDomMain* board) {
-    const ModQuorrel& m = board->game();
-    std::vector<QWidget*> all{board->CmdNew, board->CmdExit};
+std::vector<QWidget*> visibleControls(BoardWindow* board) {
+    const BoardState& m = board->game().state();
+    std::vector<QWidget*> all{board->newPuzzleButton(), board->exitButton()};
     for (Int cell = 0; cell < m.NumCells(); ++cell) all.push_back(board->square(cell));
     for (Int v = 0; v < m.NumVBars(); ++v) all.push_back(board->bar({Family::Vertical, v}));
     for (Int h = 0; h < m.NumHBars(); ++h) all.push_back(board->bar({Family::Horizontal, h}));
@@ -47,7 +47,7 @@ private slots:
     void cleanup() { reset(); }
 
     void nineByNineFitsAndIsWon() {
-        FrmDomMain* board = openBoard(9);
+        BoardWindow* board = openBoard(9);
         const QRect room = board->screen()->availableGeometry();
         QVERIFY2(room.contains(board->frameGeometry()),
                  qPrintable(QString("%1,%2 %3x%4").arg(board->frameGeometry().x())
@@ -56,16 +56,16 @@ private slots:
                                 .arg(board->frameGeometry().height())));
         // Only as much smaller as it must be: the frame takes the screen's whole width.
         QVERIFY(board->frameGeometry().width() >= room.width() - 2);
-        const QRect client = board->client->rect();
+        const QRect client = board->client()->rect();
         for (QWidget* w : visibleControls(board))
             QVERIFY2(client.contains(w->geometry()), qPrintable(w->objectName()));
         // Text still fits its button.
-        for (QPushButton* b : {board->CmdNew, board->CmdExit})
+        for (QPushButton* b : {board->newPuzzleButton(), board->exitButton()})
             QVERIFY(b->fontMetrics().horizontalAdvance(b->text().remove('&')) < b->width() - 8);
 
         // The squares, bars and pile keep their pattern, smaller: bars fill the gaps
         // between squares exactly, and black borders close around the board.
-        const ModQuorrel& m = board->game();
+        const BoardState& m = board->game().state();
         const int side = board->square(0)->width();
         QVERIFY(side < BoardGeometry::SquareSize && side >= 29);
         for (Int row = 1; row <= m.NumRows; ++row)
@@ -80,9 +80,9 @@ private slots:
         QVERIFY(blackBarsOnTop(board));
 
         bool chosen = false;
-        QVERIFY(playkit::winBoard(board, [&](FrmWinDom* win) {
+        QVERIFY(playkit::winBoard(board, [&](WinDialog* win) {
             chosen = true;
-            QTest::mouseClick(win->CmdQuit, Qt::LeftButton);
+            QTest::mouseClick(win->quitButton(), Qt::LeftButton);
         }));
         QVERIFY(chosen);
     }
@@ -91,7 +91,7 @@ private slots:
     // corner, just inside the middle, bottom and right are nearest, bottom first; were the
     // point read against the designed 32 pixels, left would come first.
     void dropTakesTheNearestSideOfTheSmallerSquare() {
-        FrmDomMain* board = nullptr;
+        BoardWindow* board = nullptr;
         Fit fit;
         for (unsigned seed = 1; seed < 40 && fit.cell < 0; ++seed) {
             reset();
@@ -104,14 +104,14 @@ private slots:
         const int inset = (size.width() - 1) / 2;
         QVERIFY(dropDomino(board, fit.domino, board->square(fit.cell),
                            QPoint(size.width() - inset, size.height() - inset)));
-        QCOMPARE(board->game().State(sideOf(fit.cell, Bottom)), BarJoint);
+        QCOMPARE(board->game().state().State(sideOf(fit.cell, Bottom)), BarJoint);
     }
 
     // Rings sit on the smaller squares as on the big ones: their band touches the middle
     // of every edge and leaves the centre and the corners to the face.
     void ringsFitTheSmallerSquares() {
-        FrmDomMain* board = openBoard(9);
-        const ModQuorrel& m = board->game();
+        BoardWindow* board = openBoard(9);
+        const BoardState& m = board->game().state();
         const Int domino = m.DominoOf[0][1];
         QTest::mouseClick(board->pileLabel(domino), Qt::RightButton);
         int ringed = 0;
@@ -133,16 +133,16 @@ private slots:
     // The cursor's mark frames the smaller square, and on a bar the part of it between
     // the crossings, as it does at the designed size.
     void cursorFramesTheSmallerControls() {
-        FrmDomMain* board = openBoard(9);
+        BoardWindow* board = openBoard(9);
         board->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(board));
-        QWidget* mark = board->client->findChild<QWidget*>("cursorMark");
+        QWidget* mark = board->client()->findChild<QWidget*>("cursorMark");
         QVERIFY(mark);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         const int t = CursorMark::Thickness;
         QCOMPARE(mark->geometry(), square(board, 1, 1)->geometry().adjusted(-t, -t, t, t));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        const QRect bar12 = bar(board, {Family::Vertical, board->game().VBarIndex(1, 1)})->geometry();
+        const QRect bar12 = bar(board, {Family::Vertical, board->game().state().VBarIndex(1, 1)})->geometry();
         QCOMPARE(mark->geometry(),
                  bar12.adjusted(-t, bar12.width() - t, t, t - bar12.width()));
         QCOMPARE(mark->geometry().top(), square(board, 1, 1)->geometry().top() - t);

@@ -2,8 +2,8 @@
 // just after it.
 #include "TestKit.h"
 
-#include "Forms.h"
-#include "FrmMenu.h"
+#include "GameFlow.h"
+#include "StartWindow.h"
 #include "LazyMenuBarIcons.h"
 #include "Pictures.h"
 #include "Startup.h"
@@ -39,15 +39,15 @@ public:
     static void initMain() { Startup::beforeApplication(); }
 
 private slots:
-    void cleanup() { testkit::resetForms(); }
+    void cleanup() { testkit::resetFlow(); }
 
     // Reading a picture without naming its format, or an icon from a file, makes Qt load
     // every image plugin with its libraries; the icon theme is slower still. Neither may
     // come before the start window's first frame: once loaded they stay, so this runs first.
     void firstFrameNeedsNoImagePluginAndNoIcon() {
         Startup::setUpApplication();
-        Forms::showMenu();
-        const QImage frame = Forms::menu()->grab().toImage();
+        testkit::flow().showStartWindow();
+        const QImage frame = testkit::flow().startWindow()->grab().toImage();
         QVERIFY(!frame.isNull());
         QCOMPARE(mapped({"/imageformats/", "/iconengines/", "libjpeg", "libQt6Svg"}),
                  QStringList());

@@ -63,7 +63,7 @@ QString where(const QWidget* w) {
 // purpose, as the board's hidden default button is.
 bool shows(const QWidget* w, const QWidget* window) {
     return w->isVisibleTo(window) && !dynamic_cast<const ui::CursorMark*>(w) &&
-           w->objectName() != "CmdHidden";
+           w->objectName() != "hiddenButton";
 }
 
 bool hasText(const QWidget* w) {

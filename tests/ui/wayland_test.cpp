@@ -10,13 +10,13 @@
 #include "TestKit.h"
 #include "X11Kit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PlatformChoice.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QListWidget>
 #include <QProcess>
@@ -36,7 +36,7 @@ QStringList cutOff(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->isWindow() || w == window) continue;
         // The board's hidden default button stands outside on purpose; it is never seen.
-        if (w->objectName() == "CmdHidden") continue;
+        if (w->objectName() == "hiddenButton") continue;
         const QRect in(w->mapTo(window, QPoint(0, 0)), w->size());
         if (!window->rect().contains(in))
             cut << QString("%1 at %2,%3 %4x%5 in %6x%7")
@@ -60,14 +60,14 @@ QStringList cutOff(QWidget* window) {
 // Plays the board to a win from the keyboard: Enter on each joint of a solution places the
 // domino its two squares show. (A drag on Wayland needs the compositor's grab of a real
 // pointer button, which no synthetic press has.) The win dialog gets `choose`.
-bool winByKeys(FrmDomMain* board, const std::function<void(FrmWinDom*)>& choose) {
+bool winByKeys(BoardWindow* board, const std::function<void(WinDialog*)>& choose) {
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) return false;
     if (!keyskit::keyAllButLast(board)) return false;
     bool chosen = false;
     testkit::withModal([] { key(Qt::Key_Return); },
                        [&](QDialog* modal) {
-                           auto* win = dynamic_cast<FrmWinDom*>(modal);
+                           auto* win = dynamic_cast<WinDialog*>(modal);
                            if (!win) return;
                            chosen = true;
                            choose(win);
@@ -96,24 +96,24 @@ private slots:
     void cleanup() { boardkit::reset(); }
 
     void noControlIsCutOffAndTheGameIsWon() {
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
+        testkit::flow().showStartWindow();
+        StartWindow* menu = testkit::flow().startWindow();
         VERIFY_WHOLE(menu);
-        menu->ListPipSize->setCurrentRow(6);
-        QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
+        menu->sizeList()->setCurrentRow(6);
+        QTest::mouseClick(menu->createPuzzleButton(), Qt::LeftButton);
         testkit::settle();
-        FrmDomMain* board = Forms::board();
+        BoardWindow* board = testkit::flow().board();
         QVERIFY(board);
         VERIFY_WHOLE(board);
         bool answered = false;
-        QVERIFY(winByKeys(board, [&](FrmWinDom* win) {
+        QVERIFY(winByKeys(board, [&](WinDialog* win) {
             answered = true;
             VERIFY_WHOLE(win);
-            QTest::mouseClick(win->CmdMenu, Qt::LeftButton);
+            QTest::mouseClick(win->changeSizeButton(), Qt::LeftButton);
         }));
         QVERIFY(answered);
         testkit::settle();
-        QVERIFY(Forms::menu());
+        QVERIFY(testkit::flow().startWindow());
     }
 
     // Qt's frame always has a close box; it asks the window to close, which is what the
@@ -130,15 +130,15 @@ private slots:
         if (board) {
             window = boardkit::openBoard(3);
         } else {
-            Forms::showMenu();
-            window = Forms::menu();
+            testkit::flow().showStartWindow();
+            window = testkit::flow().startWindow();
         }
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QVERIFY(!Forms::endRequested());
+        QVERIFY(!testkit::flow().endRequested());
         window->windowHandle()->close();
         testkit::settle();
-        QVERIFY(Forms::endRequested());
-        QVERIFY(!Forms::menu() && !Forms::board());
+        QVERIFY(testkit::flow().endRequested());
+        QVERIFY(!testkit::flow().startWindow() && !testkit::flow().board());
     }
 
     // Wayland places windows itself and ignores a place asked for; the game asks none, so
@@ -146,7 +146,7 @@ private slots:
     // dialog in its own books as it shows it, which reaches no compositor.)
     void noPlaceIsAskedFor() {
         boardkit::openBoard(3);
-        FrmDomMain* board = Forms::board();
+        BoardWindow* board = testkit::flow().board();
         QVERIFY(QTest::qWaitForWindowExposed(board));
         QCOMPARE(board->geometry().topLeft(), QPoint(0, 0));
     }

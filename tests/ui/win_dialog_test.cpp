@@ -5,11 +5,11 @@
 #include "ModalKit.h"
 #include "TestKit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "WinDialog.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -40,23 +40,23 @@ private slots:
     void cleanup() { boardkit::reset(); }
 
     void sameSizeStaysTheDefault() {
-        QPointer<FrmDomMain> board = boardkit::openBoard(4);
-        const QStringList same{"CmdSame"};
+        QPointer<BoardWindow> board = boardkit::openBoard(4);
+        const QStringList same{"sameSizeButton"};
         QStringList atOpening, whileTabbing, behindHelp, afterHelp;
         bool said = false, focused = false;
         testkit::ModalScript script;
         script << [&](QDialog* win) {
             atOpening = defaults(win);
-            said = saysDefault(helpkit::button(win, "CmdSame"));
+            said = saysDefault(helpkit::button(win, "sameSizeButton"));
             // The focus goes round the three buttons and back to Same Size.
             QCOMPARE(helpkit::focusCycle(win, 3),
-                     QStringList({"CmdSame", "CmdMenu", "CmdQuit", "CmdSame"}));
+                     QStringList({"sameSizeButton", "changeSizeButton", "quitButton", "sameSizeButton"}));
             whileTabbing = defaults(win);
             helpkit::type(win, "F1");
         };
         script << [&](QDialog* what) {
-            QCOMPARE(what->objectName(), QString("FrmWhat"));
-            behindHelp = defaults(Forms::win());
+            QCOMPARE(what->objectName(), QString("WhatWindow"));
+            behindHelp = defaults(testkit::flow().winDialog());
             what->reject();
         };
         script << [&](QDialog* win) {
@@ -64,10 +64,10 @@ private slots:
             // As a window manager does when the window over it goes.
             win->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(win));
-            focused = QApplication::focusWidget() == helpkit::button(win, "CmdSame");
+            focused = QApplication::focusWidget() == helpkit::button(win, "sameSizeButton");
             helpkit::type(win, "Return");
         };
-        QCOMPARE(script.run([&] { FrmWinDom::showModal(board, board->highDouble()); }), 3);
+        QCOMPARE(script.run([&] { testkit::flow().showWinDialog(board); }), 3);
         QCOMPARE(atOpening, same);
         QVERIFY(said);
         QCOMPARE(whileTabbing, same);
@@ -77,9 +77,9 @@ private slots:
         // Enter was Same Size: a new board of the same size, no start window.
         testkit::settle();
         QVERIFY(board.isNull());
-        QVERIFY(Forms::board());
-        QCOMPARE(Forms::board()->highDouble(), Int(4));
-        QVERIFY(!Forms::menu());
+        QVERIFY(testkit::flow().board());
+        QCOMPARE(testkit::flow().board()->highDouble(), Int(4));
+        QVERIFY(!testkit::flow().startWindow());
     }
 };
 

@@ -9,13 +9,14 @@
 #include "ModalKit.h"
 #include "PlayKit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 #include "PileLabel.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -56,7 +57,7 @@ QStringList entries(const QMenuBar* bar) {
     return texts;
 }
 
-// One text a window shows or says, and where: "FrmTip07 Label2 accessible name". A window
+// One text a window shows or says, and where: "TipWindow7 exampleCaption accessible name". A window
 // that did not come is told as a text of its own, unmarked, so that the check fails on it.
 struct Said {
     QString where;
@@ -113,9 +114,9 @@ void clickButton(QDialog* window, const QString& name) {
 
 // Each window opened the way a player opens it, with all it showed and said.
 Texts startWindow() {
-    Forms::showMenu();
+    testkit::flow().showStartWindow();
     Texts out;
-    collect(Forms::menu(), out);
+    collect(testkit::flow().startWindow(), out);
     return out;
 }
 
@@ -135,14 +136,14 @@ Texts modal(const std::function<void()>& open) {
     return out;
 }
 
-Texts fromBoardMenu(FrmDomMain::Entry entry) {
-    const FrmDomMain* b = boardkit::openBoard(3);
+Texts fromBoardMenu(BoardWindow::Entry entry) {
+    const BoardWindow* b = boardkit::openBoard(3);
     return modal([b, entry] { b->menuEntry(entry)->trigger(); });
 }
 
 Texts reducedWhat() {
-    Forms::showMenu();
-    return modal([] { Forms::menu()->MnuHuh->trigger(); });
+    testkit::flow().showStartWindow();
+    return modal([] { testkit::flow().startWindow()->huhEntry()->trigger(); });
 }
 
 Texts keyHelp() {
@@ -152,9 +153,9 @@ Texts keyHelp() {
 
 Texts winDialog() {
     Texts out;
-    const bool won = playkit::winBoard(boardkit::openBoard(3), [&out](FrmWinDom* w) {
+    const bool won = playkit::winBoard(boardkit::openBoard(3), [&out](WinDialog* w) {
         collect(w, out);
-        clickButton(w, "CmdQuit");
+        clickButton(w, "quitButton");
     });
     if (!won) out.append(Said{"win dialog", "no win"});
     return out;
@@ -162,7 +163,7 @@ Texts winDialog() {
 
 // What, How and the nine tips, paged through with their own buttons.
 Texts helpChain() {
-    const FrmDomMain* b = boardkit::openBoard(3);
+    const BoardWindow* b = boardkit::openBoard(3);
     Texts out;
     testkit::ModalScript script;
     const auto page = [&out](const QString& onTo) {
@@ -171,11 +172,11 @@ Texts helpChain() {
             clickButton(w, onTo);
         };
     };
-    script << page("CmdHow") << page("CmdTip1");
+    script << page("howButton") << page("tipsButton");
     for (int tip = 1; tip < 9; ++tip)
-        script << page(QString("CmdTip%1").arg(tip + 1));
-    script << page("CmdClose");
-    const int windows = script.run([b] { b->menuEntry(FrmDomMain::Entry::What)->trigger(); });
+        script << page("nextButton");
+    script << page("closeButton");
+    const int windows = script.run([b] { b->menuEntry(BoardWindow::Entry::What)->trigger(); });
     if (windows != 11)
         out.append(Said{"help chain", "only " + QString::number(windows) + " windows"});
     return out;
@@ -193,32 +194,32 @@ QString unmarked(QString text) {
 }
 
 QStringList boardTexts() {
-    const FrmDomMain* board = boardkit::openBoard(3);
+    const BoardWindow* board = boardkit::openBoard(3);
     QStringList texts = QStringList{board->windowTitle()} + entries(board->menuBar());
-    for (const QPushButton* b : {board->CmdHidden, board->CmdNew, board->CmdExit})
+    for (const QPushButton* b : {board->hiddenButton(), board->newPuzzleButton(), board->exitButton()})
         texts << b->text();
-    for (Int d = 1; d <= board->game().NumDominoes; ++d)
+    for (Int d = 1; d <= board->game().state().NumDominoes; ++d)
         texts << board->pileLabel(d)->text();
     return texts;
 }
 
 QStringList startTexts() {
-    Forms::showMenu();
-    const FrmMenu* menu = Forms::menu();
-    QStringList texts = QStringList{menu->windowTitle()} + entries(menu->menuBar);
-    texts << menu->Label1->text() << menu->Label1->toolTip() << menu->Image1->toolTip()
-          << menu->Image1->accessibleName();
-    for (int row = 0; row < menu->ListPipSize->count(); ++row)
-        texts << menu->ListPipSize->item(row)->text();
-    for (const QPushButton* b : {menu->CmdGen, menu->CmdQuit})
+    testkit::flow().showStartWindow();
+    const StartWindow* menu = testkit::flow().startWindow();
+    QStringList texts = QStringList{menu->windowTitle()} + entries(menu->menuBar());
+    texts << menu->questionLabel()->text() << menu->questionLabel()->toolTip() << menu->boxPicture()->toolTip()
+          << menu->boxPicture()->accessibleName();
+    for (int row = 0; row < menu->sizeList()->count(); ++row)
+        texts << menu->sizeList()->item(row)->text();
+    for (const QPushButton* b : {menu->createPuzzleButton(), menu->quitButton()})
         texts << b->text() << b->toolTip();
     return texts;
 }
 
 QStringList hintsTexts() {
-    const FrmDomMain* board = boardkit::openBoard(3);
+    const BoardWindow* board = boardkit::openBoard(3);
     QStringList texts;
-    testkit::withModal([board] { board->menuEntry(FrmDomMain::Entry::Hints)->trigger(); },
+    testkit::withModal([board] { board->menuEntry(BoardWindow::Entry::Hints)->trigger(); },
                        [&texts](QDialog* box) {
                            texts << box->windowTitle() << static_cast<QMessageBox*>(box)->text();
                            box->accept();
@@ -266,8 +267,8 @@ private slots:
         QTest::newRow("win dialog") << Opener(winDialog);
         QTest::newRow("What, How, Tips") << Opener(helpChain);
         QTest::newRow("reduced What") << Opener(reducedWhat);
-        QTest::newRow("About") << Opener([] { return fromBoardMenu(FrmDomMain::Entry::About); });
-        QTest::newRow("Hints") << Opener([] { return fromBoardMenu(FrmDomMain::Entry::Hints); });
+        QTest::newRow("About") << Opener([] { return fromBoardMenu(BoardWindow::Entry::About); });
+        QTest::newRow("Hints") << Opener([] { return fromBoardMenu(BoardWindow::Entry::Hints); });
         QTest::newRow("key help") << Opener(keyHelp);
     }
     void nothingShowsUntranslated() {

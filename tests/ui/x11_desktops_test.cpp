@@ -10,11 +10,11 @@
 #include "X11Kit.h"
 
 #include "FixedWindow.h"
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
-#include "ModQuorrel.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
+#include "BoardState.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -38,13 +38,13 @@ QSize boardOuter(int n) { return {(n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1)
 // The outer sizes the windows are designed with, at 96 dpi: the least they may have.
 QSize designOuter(const QWidget* w) {
     const QString name = w->objectName();
-    if (name == "FrmMenu") return {250, 264};
-    if (name == "FrmWinDom") return {311, 154};
-    if (name == "FrmWhat") return {533, 326};
-    if (name == "FrmHow") return {535, 481};
-    if (name == "FrmTip07") return {541, 355};
-    if (name.startsWith("FrmTip")) return {314, 355};
-    if (name == "FrmAuthorVop") return {252, 138};
+    if (name == "StartWindow") return {250, 264};
+    if (name == "WinDialog") return {311, 154};
+    if (name == "WhatWindow") return {533, 326};
+    if (name == "HowWindow") return {535, 481};
+    if (name == "TipWindow7") return {541, 355};
+    if (name.startsWith("TipWindow")) return {314, 355};
+    if (name == "AboutWindow") return {252, 138};
     return {};
 }
 
@@ -73,7 +73,7 @@ bool settled(const QWidget* window) {
 // purpose.
 void controlsInside(QWidget* window) {
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow() || w->objectName() == "CmdHidden") continue;
+        if (!w->isVisible() || w->isWindow() || w->objectName() == "hiddenButton") continue;
         const QRect at(w->mapTo(window, QPoint()), w->size());
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
                  qPrintable(QString("%1 in %2: %3,%4 %5x%6 outside %7x%8")
@@ -151,7 +151,7 @@ void walkModals(const std::function<void()>& open, const QStringList& names,
 
 // Places every domino of the board but the last by keys; the key that places the last one
 // wins the game.
-void playAllButOne(FrmDomMain* board) {
+void playAllButOne(BoardWindow* board) {
     QVERIFY(QTest::qWaitForWindowActive(board));
     key(Qt::Key_Right);
     QVERIFY(keyskit::keyAllButLast(board));
@@ -166,9 +166,9 @@ private slots:
 
     // The first window of the process, before any frame has been seen.
     void startWindowAppearsOnceInPlace() {
-        Watcher watcher("FrmMenu");
-        Forms::showMenu();
-        FrmMenu* menu = Forms::menu();
+        Watcher watcher("StartWindow");
+        testkit::flow().showStartWindow();
+        StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(settled(menu));
         watcher.verifyAppearedOnce(menu);
         QCOMPARE(menu->frameGeometry(), QRect(centred({250, 264}), QSize(250, 264)));
@@ -183,65 +183,65 @@ private slots:
     }
     void boardsAppearOnceInPlace() {
         QFETCH(int, n);
-        FrmMenu* menu = Forms::menu();
+        StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(menu && QTest::qWaitForWindowActive(menu));
-        menu->ListPipSize->setFocus();
+        menu->sizeList()->setFocus();
         key(Qt::Key_Home);
         for (int i = 3; i < n; ++i) key(Qt::Key_Down);
-        Watcher watcher("FrmDomMain");
+        Watcher watcher("BoardWindow");
         key(Qt::Key_Return);
-        QPointer<FrmDomMain> board = Forms::board();
+        QPointer<BoardWindow> board = testkit::flow().board();
         QVERIFY(board && settled(board));
         watcher.verifyAppearedOnce(board);
         QCOMPARE(board->frameGeometry(), QRect(centred(boardOuter(n)), boardOuter(n)));
         controlsInside(board);
         if (n != 3) {
             key(Qt::Key_N, Qt::AltModifier);
-            QTRY_VERIFY(Forms::menu());
+            QTRY_VERIFY(testkit::flow().startWindow());
             return;
         }
         playAllButOne(board);
-        walkModals([] { key(Qt::Key_Return); }, {"FrmWinDom"}, {Qt::Key_Return});
+        walkModals([] { key(Qt::Key_Return); }, {"WinDialog"}, {Qt::Key_Return});
         testkit::settle();
-        board = Forms::board();
+        board = testkit::flow().board();
         QVERIFY(board && settled(board));
         watcher.verifyAppearedOnce(board);
         QCOMPARE(board->frameGeometry(), QRect(centred(boardOuter(n)), boardOuter(n)));
         playAllButOne(board);
-        walkModals([] { key(Qt::Key_Return); }, {"FrmWinDom"}, {Qt::AltModifier | Qt::Key_C});
+        walkModals([] { key(Qt::Key_Return); }, {"WinDialog"}, {Qt::AltModifier | Qt::Key_C});
         testkit::settle();
-        QVERIFY(Forms::menu() && settled(Forms::menu()));
+        QVERIFY(testkit::flow().startWindow() && settled(testkit::flow().startWindow()));
     }
 
     // The help chain from F1 on a board to the last tip, About from its menu key, Hints
     // from a click on its menu entry, and the reduced What from the start window.
     void helpWindowsShowEveryControl() {
-        FrmMenu* menu = Forms::menu();
+        StartWindow* menu = testkit::flow().startWindow();
         QVERIFY(menu && QTest::qWaitForWindowActive(menu));
-        walkModals([] { key(Qt::Key_F1); }, {"FrmWhat"}, {Qt::Key_Escape});
+        walkModals([] { key(Qt::Key_F1); }, {"WhatWindow"}, {Qt::Key_Escape});
         QVERIFY(QTest::qWaitForWindowActive(menu));
         key(Qt::Key_Return);
-        FrmDomMain* board = Forms::board();
+        BoardWindow* board = testkit::flow().board();
         QVERIFY(board && QTest::qWaitForWindowActive(board));
-        QStringList chain{"FrmWhat", "FrmHow"};
+        QStringList chain{"WhatWindow", "HowWindow"};
         QList<QKeyCombination> keys{Qt::Key_Return, Qt::Key_Return};
         for (int tip = 1; tip <= 9; ++tip) {
-            chain << QString("FrmTip%1").arg(tip, 2, 10, QChar('0'));
+            chain << QString("TipWindow%1").arg(tip);
             keys << QKeyCombination(tip < 9 ? Qt::Key_Return : Qt::Key_Escape);
         }
         walkModals([] { key(Qt::Key_F1); }, chain, keys);
-        walkModals([] { key(Qt::Key_A, Qt::AltModifier); }, {"FrmAuthorVop"}, {Qt::Key_Return});
+        walkModals([] { key(Qt::Key_A, Qt::AltModifier); }, {"AboutWindow"}, {Qt::Key_Return});
         walkModals(
             [board] {
                 QMenuBar* bar = board->menuBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(board->menuEntry(FrmDomMain::Entry::Hints)).center());
+                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(board->menuEntry(BoardWindow::Entry::Hints)).center());
             },
             {""}, {Qt::Key_Return});
     }
 
     // A window manager that maximises the board stretches it: it gets its size and place back.
     void forcedMaximiseIsUndone() {
-        FrmDomMain* board = Forms::board();
+        BoardWindow* board = testkit::flow().board();
         QVERIFY(board && settled(board));
         const QRect before = board->frameGeometry();
         board->setWindowState(Qt::WindowMaximized);

@@ -9,10 +9,10 @@
 #include "TestKit.h"
 #include "X11Kit.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
-#include "FrmMenu.h"
-#include "FrmWinDom.h"
+#include "GameFlow.h"
+#include "BoardWindow.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -54,27 +54,27 @@ QPoint centred(QSize outer) {
         QCOMPARE((window)->frameGeometry().topLeft(), centred(outer));                         \
     } while (false)
 
-const QSize StartWindow(250, 264);
+const QSize StartWindowOuter(250, 264);
 QSize boardOuter(int n) {
     return {(n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106};
 }
 
 // The start window's list at `n`:`n`, then Create Puzzle.
 void createPuzzle(int n) {
-    FrmMenu* menu = Forms::menu();
+    StartWindow* menu = testkit::flow().startWindow();
     QVERIFY(menu);
-    menu->ListPipSize->setCurrentRow(n - 3);
-    QTest::mouseClick(menu->CmdGen, Qt::LeftButton);
+    menu->sizeList()->setCurrentRow(n - 3);
+    QTest::mouseClick(menu->createPuzzleButton(), Qt::LeftButton);
     testkit::settle();
-    QVERIFY(Forms::board());
+    QVERIFY(testkit::flow().board());
 }
 
 // Wins the board and answers the win dialog.
-void winAndAnswer(FrmDomMain* board, const std::function<void(FrmWinDom*)>& answer) {
+void winAndAnswer(BoardWindow* board, const std::function<void(WinDialog*)>& answer) {
     bool answered = false;
     testkit::withModal([board] { emit board->won(); },
                        [&](QDialog* modal) {
-                           auto* win = dynamic_cast<FrmWinDom*>(modal);
+                           auto* win = dynamic_cast<WinDialog*>(modal);
                            QVERIFY(win);
                            answered = true;
                            // As long as a player takes to read it, at the least.
@@ -97,32 +97,32 @@ private slots:
     // mouse and by key, again and again: how soon the window manager frames the new board
     // varies.
     void centredOnEveryWayToABoard() {
-        Forms::showMenu();
-        VERIFY_CENTRED(Forms::menu(), StartWindow);
+        testkit::flow().showStartWindow();
+        VERIFY_CENTRED(testkit::flow().startWindow(), StartWindowOuter);
         createPuzzle(3);
-        VERIFY_CENTRED(Forms::board(), boardOuter(3));
+        VERIFY_CENTRED(testkit::flow().board(), boardOuter(3));
         for (int round = 0; round < 6; ++round) {
-            winAndAnswer(Forms::board(), [round](FrmWinDom* win) {
+            winAndAnswer(testkit::flow().board(), [round](WinDialog* win) {
                 if (round % 2)
                     QTest::keyClick(win, Qt::Key_Return);
                 else
-                    QTest::mouseClick(win->CmdSame, Qt::LeftButton);
+                    QTest::mouseClick(win->sameSizeButton(), Qt::LeftButton);
             });
-            VERIFY_CENTRED(Forms::board(), boardOuter(3));
+            VERIFY_CENTRED(testkit::flow().board(), boardOuter(3));
         }
-        winAndAnswer(Forms::board(),
-                     [](FrmWinDom* win) { QTest::mouseClick(win->CmdMenu, Qt::LeftButton); });
-        VERIFY_CENTRED(Forms::menu(), StartWindow);
+        winAndAnswer(testkit::flow().board(),
+                     [](WinDialog* win) { QTest::mouseClick(win->changeSizeButton(), Qt::LeftButton); });
+        VERIFY_CENTRED(testkit::flow().startWindow(), StartWindowOuter);
     }
 
     // 8:8 and 9:9 are wider than an 800 x 600 screen: they are drawn smaller, just as
     // wide as the screen with their real frame, and centred like every board.
     void tooWideABoardIsDrawnToFit() {
         for (int n : {8, 9}) {
-            Forms::showMenu();
+            testkit::flow().showStartWindow();
             createPuzzle(n);
             for (int game = 0; game < 2; ++game) {
-                FrmDomMain* board = Forms::board();
+                BoardWindow* board = testkit::flow().board();
                 QVERIFY(settled(board));
                 const QSize outer = board->frameGeometry().size();
                 QVERIFY2(outer.width() <= Screen.width() && outer.width() >= Screen.width() - 2,
@@ -130,8 +130,8 @@ private slots:
                 QVERIFY(outer.height() < boardOuter(n).height());
                 VERIFY_CENTRED(board, outer);
                 if (game == 0)
-                    winAndAnswer(board, [](FrmWinDom* win) {
-                        QTest::mouseClick(win->CmdSame, Qt::LeftButton);
+                    winAndAnswer(board, [](WinDialog* win) {
+                        QTest::mouseClick(win->sameSizeButton(), Qt::LeftButton);
                     });
             }
             boardkit::reset();

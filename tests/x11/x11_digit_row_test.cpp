@@ -11,10 +11,10 @@
 #include "X11Kit.h"
 #include "XTestKeys.h"
 
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "BoardState.h"
 
 #include <QApplication>
 #include <QFile>
@@ -61,7 +61,7 @@ class X11DigitRowTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<x11::XTestKeys> keys_;
-    ui::FrmDomMain* board_ = nullptr;
+    ui::BoardWindow* board_ = nullptr;
     QString layout_;
 
     void strike(const Strokes& strokes) {
@@ -76,8 +76,8 @@ class X11DigitRowTest : public QObject {
         QTest::qWait(50);
         QCOMPARE(sayings(board_), before + 1);
         QVERIFY2(news(board_).startsWith(rung + " located: "), qPrintable(news(board_)));
-        QVERIFY(board_->TmrEraseCircles->isActive());
-        const ModQuorrel& m = game();
+        QVERIFY(board_->ringTimer()->isActive());
+        const BoardState& m = game();
         const int low = rung.front().digitValue(), high = rung.back().digitValue();
         for (Int c = 0; c < m.NumCells(); ++c) {
             const int v = int(m.CellValue(c));
@@ -139,7 +139,7 @@ private slots:
             QVERIFY2(why.isEmpty(), qPrintable(why));
             layout_ = layout;
         }
-        board_->TmrEraseCircles->stop();
+        board_->ringTimer()->stop();
         const int before = sayings(board_);
         strike(strokes);
         if (!rung.isEmpty()) {

@@ -10,8 +10,9 @@
 #include "X11Kit.h"
 #include "XTestHands.h"
 
-#include "Forms.h"
-#include "FrmDomMain.h"
+#include "GameFlow.h"
+#include "TestKit.h"
+#include "BoardWindow.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -42,7 +43,7 @@ private slots:
         qInfo("X11 monkey seed %llu, %d actions", qulonglong(seed), actions);
         const std::unique_ptr<monkeykit::Hands> hands = x11::xtestHands();
         QVERIFY2(hands, "the X server has no XTest extension");
-        ui::Forms::setRandomSource(boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
+        testkit::flow().setRandomSource(boardkit::seededRandom(unsigned(seed ^ (seed >> 32))));
         QElapsedTimer clock;
         clock.start();
         monkeykit::Monkey monkey(seed, *hands);

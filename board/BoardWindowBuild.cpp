@@ -1,5 +1,5 @@
 // The board window's controls for a new game and the generator run that fills them.
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
 #include "AccessibleNames.h"
 #include "BoardAccessible.h"
@@ -10,7 +10,7 @@
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 namespace quorrel::ui {
 
@@ -26,34 +26,33 @@ Control* element(std::vector<Control*>& array, Int n, Make make) {
 }
 } // namespace
 
-void FrmDomMain::BuildPuzzle() {
-    ModQuorrel& m = *game_;
+void BoardWindow::buildPuzzle() {
+    // The game starts with border bars 4, interior bars open and every domino in the pile.
+    const BoardState& m = game_->state();
     BoardInput& input = *this;
-    // Border bars 4, interior bars open, every domino in the pile.
-    m.ResetPlay();
 
-    PicGrid.reserve(std::size_t(m.NumCells()));
-    ImgVBar.reserve(std::size_t(m.NumVBars()));
-    ImgHBar.reserve(std::size_t(m.NumHBars()));
-    LblDomPile.reserve(std::size_t(m.NumDominoes + 1));
+    squares_.reserve(std::size_t(m.NumCells()));
+    verticalBars_.reserve(std::size_t(m.NumVBars()));
+    horizontalBars_.reserve(std::size_t(m.NumHBars()));
+    pileLabels_.reserve(std::size_t(m.NumDominoes + 1));
 
     nextBar_ = {};
     Int nextSquare = 0;
     row_ = 0;
     for (col_ = 1; col_ <= m.NumCols; ++col_)
-        AddBar(Family::Horizontal); // top border
+        addBar(Family::Horizontal); // top border
     for (row_ = 1; row_ <= m.NumRows; ++row_) {
         col_ = 0;
-        AddBar(Family::Vertical); // left border
+        addBar(Family::Vertical); // left border
         for (col_ = 1; col_ <= m.NumCols; ++col_) {
             Square* square =
-                element(PicGrid, nextSquare, [&] { return new Square(client, input, nextSquare); });
+                element(squares_, nextSquare, [&] { return new Square(client_, input, nextSquare); });
             square->setEnabled(false);
             square->setGeometry(G::square(row_, col_, metrics_));
             square->hide();
             ++nextSquare;
-            AddBar(Family::Horizontal); // below this square
-            AddBar(Family::Vertical);   // right of this square
+            addBar(Family::Horizontal); // below this square
+            addBar(Family::Vertical);   // right of this square
         }
     }
 
@@ -62,7 +61,7 @@ void FrmDomMain::BuildPuzzle() {
         for (Int b = a; b <= m.HighDouble; ++b) {
             ++k;
             PileLabel* label =
-                element(LblDomPile, k, [&] { return new PileLabel(client, input, k); });
+                element(pileLabels_, k, [&] { return new PileLabel(client_, input, k); });
             label->setGeometry(G::pileLabel(m.NumCols, a, b, metrics_));
             if (scale_.factor() != 1.0) label->setFont(msSansSerif(scale_(PileLabel::Points)));
             label->setText(PileLabel::caption(a, b));
@@ -72,32 +71,31 @@ void FrmDomMain::BuildPuzzle() {
         }
     }
 
-    m.Generate(random_, [this](Int row, Int col) { SquareVisited(row, col); });
+    game_->generate(random_, [this](Int row, Int col) { squareVisited(row, col); });
 }
 
 // The next bar of a family, in the order of its indices, at the running position.
-void FrmDomMain::AddBar(Family family) {
+void BoardWindow::addBar(Family family) {
     std::vector<Bar*>& bars = barsOf(*this, family);
     const BarRef ref{family, Int(nextBar_[std::size_t(family)]++)};
-    Bar* bar = element(bars, ref.index, [&] { return new Bar(client, *this, family, ref.index); });
+    Bar* bar = element(bars, ref.index, [&] { return new Bar(client_, *this, family, ref.index); });
     bar->setEnabled(false);
     bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_, metrics_)
                                                 : G::horizontalBar(row_, col_, metrics_));
-    bar->showState(game_->State(ref));
+    bar->showState(game_->state().State(ref));
     bar->show();
 }
 
 // The generator's hook: the logo marks each square as the walks reach it. Only schedules
 // the paint; the load step runs on without handing control back.
-void FrmDomMain::SquareVisited(Int row, Int col) {
-    Square* visited = square(game_->CellIndex(row, col));
+void BoardWindow::squareVisited(Int row, Int col) {
+    Square* visited = square(game_->state().CellIndex(row, col));
     visited->setFace(LogoFace);
     visited->show();
 }
 
-void FrmDomMain::makeReadyForPlay() {
-    ModQuorrel& m = *game_;
-    m.ComputeBarDominoes();
+void BoardWindow::makeReadyForPlay() {
+    const BoardState& m = game_->state();
     for (Int row = 1; row <= m.NumRows; ++row) {
         for (Int col = 1; col <= m.NumCols; ++col) {
             const Int cell = m.CellIndex(row, col);
@@ -109,7 +107,6 @@ void FrmDomMain::makeReadyForPlay() {
     }
     for (Int k = 1; k <= m.NumDominoes; ++k)
         pileLabel(k)->setEnabled(true);
-    m.DominoesLeft = Int((m.HighDouble + 2) * (m.HighDouble + 1) / 2);
     table_->readInOrder();
     nameAll();
 }

@@ -1,4 +1,4 @@
-#include "BoardAccessibleNews.h"
+#include "BoardNews.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>

@@ -8,6 +8,7 @@
 #include "Unloadable.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -20,7 +21,7 @@ class QPushButton;
 class QTimer;
 
 namespace quorrel {
-struct ModQuorrel;
+class Game;
 }
 
 namespace quorrel::ui {
@@ -39,18 +40,20 @@ class Square;
 // It plays a game of its own and knows no other window: what it cannot decide itself, it
 // reports as a signal, emitted while the handler that caused it still holds the window, so
 // a connected slot may open a modal window over it or unload it.
-class FrmDomMain : public QMainWindow, public Unloadable, private BoardInput {
+class BoardWindow : public QMainWindow, public Unloadable, private BoardInput {
     Q_OBJECT
 
 public:
-    // A board for the double-`highDouble` set whose puzzle draws from `random`, uniform
-    // numbers in [0, 1).
-    FrmDomMain(Int highDouble, std::function<double()> random);
-    ~FrmDomMain() override;
+    // A board that shows `game`, whose puzzle its load step lays out with numbers from
+    // `random`, uniform in [0, 1); `random` must outlive the board. `tipCaptions` are the
+    // nine entries of the Tips menu.
+    BoardWindow(std::unique_ptr<Game> game, std::function<double()>& random,
+                const QStringList& tipCaptions);
+    ~BoardWindow() override;
     void load();
 
     // The game this board plays, to read; only the board's own moves change it.
-    const ModQuorrel& game() const { return *game_; }
+    const Game& game() const { return *game_; }
     Int highDouble() const;
 
     // The controls, by what they stand for; null for one the board does not have.
@@ -63,19 +66,20 @@ public:
     QAction* tipEntry(int tip) const; // 1 .. 9
 
     // The client area below the menu bar; every control below is laid out on it in pixels.
-    QWidget* client = nullptr;
-    QPushButton* CmdHidden = nullptr;
-    QPushButton* CmdNew = nullptr;
-    QPushButton* CmdExit = nullptr;
-    QTimer* TmrEraseCircles = nullptr;
-
+    QWidget* client() const { return client_; }
+    // The default button, which holds the focus while the board is played and is never seen.
+    QPushButton* hiddenButton() const { return hiddenButton_; }
+    QPushButton* newPuzzleButton() const { return newPuzzleButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
+    // Takes the locate rings away.
+    QTimer* ringTimer() const { return ringTimer_; }
     // Middle of a square in its own twips, for the locate rings.
-    int CircleCentre = 240;
+    int ringCentre() const { return ringCentre_; }
 
     // The control the keyboard cursor is on while it shows, else null.
     QWidget* cursorTarget() const;
     // What a screen reader sees as the table of the board's squares and bars.
-    QObject* accessibleTable() const;
+    BoardTable* accessibleTable() const;
 
 signals:
     void whatRequested();
@@ -94,52 +98,64 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    QWidget* client_ = nullptr;
+    QPushButton* hiddenButton_ = nullptr;
+    QPushButton* newPuzzleButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QTimer* ringTimer_ = nullptr;
+    int ringCentre_ = 240;
+
     // Menu bar.
-    QMenu* MnuHelp = nullptr;
-    QAction* MnuWhat = nullptr;
-    QAction* MnuHow = nullptr;
-    QMenu* MnuTips = nullptr;
-    std::array<QAction*, 9> Tips{}; // Tip1 .. Tip9
-    QAction* MnuHints = nullptr;
-    QAction* MnuAbout = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* whatEntry_ = nullptr;
+    QAction* howEntry_ = nullptr;
+    QMenu* tipsMenu_ = nullptr;
+    std::array<QAction*, 9> tipEntries_{};
+    QAction* hintsEntry_ = nullptr;
+    QAction* aboutEntry_ = nullptr;
 
     // Control arrays, indexed like the model: squares by CellIndex, bars by VBarIndex and
     // HBarIndex, the pile by domino number (element 0 is never shown).
-    std::vector<Square*> PicGrid;
-    std::vector<Bar*> ImgVBar;
-    std::vector<Bar*> ImgHBar;
-    std::vector<PileLabel*> LblDomPile;
-    // ImgVBar or ImgHBar, for a const board or not.
+    std::vector<Square*> squares_;
+    std::vector<Bar*> verticalBars_;
+    std::vector<Bar*> horizontalBars_;
+    std::vector<PileLabel*> pileLabels_;
+    // verticalBars_ or horizontalBars_, for a const board or not.
     template <class Board> static auto& barsOf(Board& board, Family family) {
-        return family == Family::Vertical ? board.ImgVBar : board.ImgHBar;
+        return family == Family::Vertical ? board.verticalBars_ : board.horizontalBars_;
     }
 
-    // Loading (FrmDomMainBuild.cpp).
+    // Loading (BoardWindowBuild.cpp).
     QSize clientSize();
     void fitToScreen();
     void placeButtons();
-    void BuildPuzzle();
-    void AddBar(Family family);
-    void SquareVisited(Int row, Int col);
+    void buildPuzzle();
+    void addBar(Family family);
+    void squareVisited(Int row, Int col);
     void makeReadyForPlay();
 
-    // Play (FrmDomMainPlay.cpp).
+    // Play (BoardWindowPlay.cpp).
     Int ownDomino(const QMimeData* data) const override;
     void dropOnSquare(Int cell, Int domino, QPoint at) override;
     void dropOnBar(Family family, Int bar, Int domino) override;
     void clickBar(Family family, Int bar) override;
     void dragFromPile(Int domino) override;
-    void repaintMove(const MoveResult& move);
+    void undoMove();
+    void redoMove();
+    // A move the player made, said and repainted.
+    void playMove(const MoveResult& move);
+    // Shows what `move` changed, after `said` has been told to a screen reader.
+    void repaintMove(const MoveResult& move, const QString& said);
     void repaintBar(BarRef bar);
     // A free square shows its plain digit.
     void showDigit(Int cell);
 
-    // Accessible names (FrmDomMainAccessible.cpp): every control at load, and what a move
+    // Accessible names (BoardWindowAccessible.cpp): every control at load, and what a move
     // changed after it.
     void nameAll();
     void nameMove(const MoveResult& move);
 
-    // Locating (FrmDomMainLocate.cpp).
+    // Locating (BoardWindowLocate.cpp).
     void locate(Int domino) override;
     void eraseCircles();
 
@@ -147,10 +163,10 @@ private:
     // modal window over the board or unload it.
     QAction* addEntry(QWidget* menu, const QString& caption, const char* name,
                       std::function<void()> action);
-    void report(void (FrmDomMain::*signal)());
+    void report(void (BoardWindow::*signal)());
 
-    std::unique_ptr<ModQuorrel> game_;
-    std::function<double()> random_;
+    std::unique_ptr<Game> game_;
+    std::function<double()>& random_;
     FixedWindow* fixed_ = nullptr;
     // Below 1 where the board at its designed size would not fit the screen.
     BoardGeometry::Scale scale_;
@@ -162,7 +178,7 @@ private:
     PileDrag pileDrag_;
     BoardKeys* keys_ = nullptr;
     BoardTable* table_ = nullptr;
-    // BuildPuzzle's running position, shared with AddBar.
+    // buildPuzzle's running position, shared with addBar.
     Int row_ = 0;
     Int col_ = 0;
     std::array<Int, 2> nextBar_{}; // by Family

@@ -1,13 +1,13 @@
 // Accessible names of the board's controls, kept as current as their pictures: the whole
 // board at load, then exactly what each move changed.
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
 #include "AccessibleNames.h"
 #include "Bar.h"
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QPushButton>
 
@@ -15,8 +15,8 @@ namespace quorrel::ui {
 
 namespace N = AccessibleNames;
 
-void FrmDomMain::nameAll() {
-    const ModQuorrel& m = *game_;
+void BoardWindow::nameAll() {
+    const BoardState& m = game_->state();
     for (Int cell = 0; cell < m.NumCells(); ++cell)
         square(cell)->setAccessibleName(N::square(m, cell));
     for (Family family : {Family::Vertical, Family::Horizontal})
@@ -24,11 +24,11 @@ void FrmDomMain::nameAll() {
             bar({family, b})->setAccessibleName(N::bar(m, {family, b}));
     for (Int d = 1; d <= m.NumDominoes; ++d)
         pileLabel(d)->setAccessibleName(N::pileDomino(m, d));
-    CmdHidden->setAccessibleName(N::game(m));
+    hiddenButton_->setAccessibleName(N::game(m));
 }
 
-void FrmDomMain::nameMove(const MoveResult& move) {
-    const ModQuorrel& m = *game_;
+void BoardWindow::nameMove(const MoveResult& move) {
+    const BoardState& m = game_->state();
     const auto nameBar = [&](BarRef ref) { bar(ref)->setAccessibleName(N::bar(m, ref)); };
     switch (move.kind) {
     case MoveKind::None:

@@ -3,12 +3,16 @@
 #include "Move.h"
 #include "Types.h"
 
+#include <cstring>
+#include <type_traits>
+
 namespace quorrel {
 
-// One game's state: the domino set, the board geometry, the puzzle and the play on it.
+// The state of one board: the domino set, the board geometry, the puzzle and the play on
+// it, with the rules that change it. A Game (Game.h) owns one and keeps its history.
 // Tables have fixed capacity for 9:9; a smaller game uses their low part and the rest keeps
 // whatever an earlier, larger game left there. Nothing is allocated per game.
-struct ModQuorrel {
+struct BoardState {
     // Sizes.
     Int HighDouble = 6;
     Int NumRows = 0;
@@ -29,9 +33,9 @@ struct ModQuorrel {
     Int HBarState[HBarCapacity]{};
     Int VBarDomino[VBarCapacity]{};
     Int HBarDomino[HBarCapacity]{};
-    Flag InPile[MaxDominoes + 1]{};
     Int DominoesLeft = 0;
-    Flag CellCovered[CellCapacity]{};
+    bool InPile[MaxDominoes + 1]{};
+    bool CellCovered[CellCapacity]{};
 
     // --- Set and sizes --------------------------------------------------------------
     // Sets HighDouble and fills DominoOf and PipsOf for it; nothing beyond it is cleared.
@@ -118,6 +122,16 @@ private:
     template <class Random, class Visit> bool TryTiling(Random& random, Visit& visited);
     template <class Random> void Assign(Random& random);
 };
+
+// Two states are compared byte for byte (the tests' whole-state checks, the history's
+// guard against a stale undo): that is only meaningful while no byte is padding.
+static_assert(std::is_trivially_copyable_v<BoardState>);
+static_assert(std::has_unique_object_representations_v<BoardState>,
+              "padding would make byte comparisons of the state meaningless");
+
+inline bool SameBytes(const BoardState& a, const BoardState& b) {
+    return std::memcmp(&a, &b, sizeof(BoardState)) == 0;
+}
 
 } // namespace quorrel
 

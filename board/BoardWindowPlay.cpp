@@ -1,47 +1,48 @@
 // Player input on the board: drops and bar clicks become moves of the model, and the
 // window repaints exactly what each move changed.
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
 #include "Bar.h"
 #include "BoardKeys.h"
 #include "DominoMime.h"
 #include "Pictures.h"
 #include "PileLabel.h"
+#include "MoveWords.h"
 #include "Square.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QDrag>
 
 namespace quorrel::ui {
 
-Int FrmDomMain::ownDomino(const QMimeData* data) const {
+Int BoardWindow::ownDomino(const QMimeData* data) const {
     const PileDrag drag = pileDragOf(data);
     const bool own = drag.domino && !pileDrag_.id.isEmpty() && drag.id == pileDrag_.id &&
                      drag.domino == pileDrag_.domino;
     return own ? drag.domino : Int(0);
 }
 
-void FrmDomMain::dropOnSquare(Int cell, Int domino, QPoint at) {
+void BoardWindow::dropOnSquare(Int cell, Int domino, QPoint at) {
     Busy busy(*this);
     // In the square's own pixels, whatever the board's scale.
-    const QSize side = PicGrid[std::size_t(cell)]->size();
-    repaintMove(game_->DropOnSquare(cell, domino, at.x(), at.y(), side.width(), side.height()));
+    const QSize side = squares_[std::size_t(cell)]->size();
+    playMove(game_->dropOnSquare(cell, domino, at.x(), at.y(), side.width(), side.height()));
 }
 
-void FrmDomMain::dropOnBar(Family family, Int bar, Int domino) {
+void BoardWindow::dropOnBar(Family family, Int bar, Int domino) {
     Busy busy(*this);
-    repaintMove(game_->DropOnBar(family, bar, domino));
+    playMove(game_->dropOnBar(family, bar, domino));
 }
 
-void FrmDomMain::clickBar(Family family, Int bar) {
+void BoardWindow::clickBar(Family family, Int bar) {
     Busy busy(*this);
-    repaintMove(game_->ClickBar(family, bar));
+    playMove(game_->clickBar(family, bar));
 }
 
 // The drag runs its own event loop on some platforms, and the drop that wins opens the
 // win dialog inside it; the board stays alive until all of that has returned.
-void FrmDomMain::dragFromPile(Int domino) {
+void BoardWindow::dragFromPile(Int domino) {
     Busy busy(*this);
     auto* drag = new QDrag(pileLabel(domino));
     pileDrag_ = {domino, newDragId()};
@@ -49,22 +50,39 @@ void FrmDomMain::dragFromPile(Int domino) {
     drag->exec(Qt::MoveAction);
 }
 
-void FrmDomMain::repaintBar(BarRef ref) {
+void BoardWindow::repaintBar(BarRef ref) {
     Bar* shown = bar(ref);
-    const Int state = game_->State(ref);
+    const Int state = game_->state().State(ref);
     shown->setEnabled(!IsLocked(state));
     shown->showState(state);
 }
 
-void FrmDomMain::showDigit(Int cell) {
-    square(cell)->setFace(digitFace(game_->CellValue(cell)));
+void BoardWindow::showDigit(Int cell) {
+    square(cell)->setFace(digitFace(game_->state().CellValue(cell)));
 }
 
-void FrmDomMain::repaintMove(const MoveResult& move) {
-    const ModQuorrel& m = *game_;
+void BoardWindow::undoMove() {
+    Busy busy(*this);
+    const HistoryStep step = game_->undo();
+    repaintMove(step.change, MoveWords::undone(game_->state(), step));
+}
+
+void BoardWindow::redoMove() {
+    Busy busy(*this);
+    const HistoryStep step = game_->redo();
+    repaintMove(step.change, MoveWords::redone(game_->state(), step));
+}
+
+void BoardWindow::playMove(const MoveResult& move) {
+    repaintMove(move, MoveWords::moveSaid(game_->state(), move));
+}
+
+void BoardWindow::repaintMove(const MoveResult& move, const QString& said) {
+    const BoardState& m = game_->state();
     // First, while the board is certain to be there: a win below may unload it.
     nameMove(move);
-    if (move) keys_->moveMade(move);
+    if (move) keys_->moveMade();
+    keys_->say(said);
     switch (move.kind) {
     case MoveKind::None:
         return;

@@ -1,13 +1,13 @@
 // Locating a domino: rings on every free square that shows one of its numbers, until the
 // timer takes them away again.
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
 #include "BoardGeometry.h"
 #include "Pictures.h"
 #include "Square.h"
 #include "Twips.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QTimer>
 
@@ -18,12 +18,12 @@ const QColor LowRing(0, 0, 255);
 const QColor HighRing(255, 0, 0);
 } // namespace
 
-void FrmDomMain::locate(Int domino) {
+void BoardWindow::locate(Int domino) {
     Busy busy(*this);
-    const ModQuorrel& m = *game_;
-    TmrEraseCircles->stop();
+    const BoardState& m = game_->state();
+    ringTimer_->stop();
     const BoardGeometry::RingTwips ring =
-        BoardGeometry::ringTwips(CircleCentre, Twips::of(this).perPixelX);
+        BoardGeometry::ringTwips(ringCentre_, Twips::of(this).perPixelX);
     for (Int cell = 0; cell < m.NumCells(); ++cell) {
         if (m.CellCovered[cell]) continue;
         switch (m.RingFor(cell, domino)) {
@@ -38,14 +38,14 @@ void FrmDomMain::locate(Int domino) {
             break;
         }
     }
-    TmrEraseCircles->start();
+    ringTimer_->start();
 }
 
-void FrmDomMain::eraseCircles() {
-    const ModQuorrel& m = *game_;
+void BoardWindow::eraseCircles() {
+    const BoardState& m = game_->state();
     for (Int cell = 0; cell < m.NumCells(); ++cell)
         if (!m.CellCovered[cell]) showDigit(cell);
-    TmrEraseCircles->stop();
+    ringTimer_->stop();
 }
 
 } // namespace quorrel::ui

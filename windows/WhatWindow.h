@@ -8,20 +8,21 @@ namespace quorrel::ui {
 
 // What the puzzle is about. The reduced form, opened from the start window, leads nowhere
 // else: it has neither the How button nor the closing line that points to it.
-class FrmWhat : public HelpDialog {
+class WhatWindow : public HelpDialog {
     // Its texts are translated in its own context, not in QDialog's.
-    Q_DECLARE_TR_FUNCTIONS(FrmWhat)
+    Q_DECLARE_TR_FUNCTIONS(WhatWindow)
 
 public:
     enum class Form { Full, Reduced };
 
-    FrmWhat(QWidget* owner, Form form);
+    WhatWindow(QWidget* owner, Form form);
 
-    QLabel* Label2 = nullptr;
-    QLabel* LblWhat = nullptr;
-    QLabel* LblHow = nullptr;
-    QPushButton* CmdHow = nullptr;
-    QPushButton* CmdClose = nullptr;
+private:
+    QLabel* headingLabel_ = nullptr;
+    QLabel* bodyLabel_ = nullptr;
+    QLabel* closingLineLabel_ = nullptr;
+    QPushButton* howButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
 };
 
 } // namespace quorrel::ui

@@ -1,4 +1,4 @@
-#include "FrmDomMain.h"
+#include "BoardWindow.h"
 
 #include "Bar.h"
 #include "BoardAccessible.h"
@@ -14,7 +14,7 @@
 #include "TextRoom.h"
 #include "Twips.h"
 
-#include "ModQuorrel.h"
+#include "Game.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -32,27 +32,14 @@ namespace G = BoardGeometry;
 namespace {
 constexpr int EraseAfterMs = 8000;
 
-// Translated as they are shown.
-constexpr const char* TipCaptions[9] = {
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&1 Look for one-of-a-kinds"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&2 Build Walls"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&3 One, surrounded by one kind"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&4 Two, surrounded by two kinds"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&5 Even amount of squares"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&6 Multiple solutions are OK"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&7 Cut corners"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&8 Think ahead"),
-    QT_TRANSLATE_NOOP("quorrel::ui::FrmDomMain", "&9 Recheck the board"),
-};
-
 } // namespace
 
-FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
-    : Unloadable(this), game_(std::make_unique<ModQuorrel>()), random_(std::move(random)) {
-    game_->FillDominoTables(highDouble);
+BoardWindow::BoardWindow(std::unique_ptr<Game> game, std::function<double()>& random,
+                         const QStringList& tipCaptions)
+    : Unloadable(this), game_(std::move(game)), random_(random) {
     // Before any control exists, so that none is described by a plain widget's interface.
     installBoardAccessibility();
-    setObjectName("FrmDomMain");
+    setObjectName("BoardWindow");
     setWindowTitle(tr("Quorrel"));
     setFont(arial(9.75));
     const Twips t = Twips::of(this);
@@ -67,66 +54,76 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
     // Menus keep the platform's menu font rather than the window's.
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font(bar));
-    MnuHelp = bar->addMenu(tr("&Help"));
-    MnuHelp->setObjectName("MnuHelp");
-    MnuWhat =
-        addEntry(MnuHelp, tr("&What's Going On !?"), "MnuWhat", [this] { emit whatRequested(); });
-    MnuHow = addEntry(MnuHelp, tr("How do I &play ?"), "MnuHow", [this] { emit howRequested(); });
-    MnuTips = MnuHelp->addMenu(tr("&Tips for solving"));
-    MnuTips->setObjectName("MnuTips");
-    chooseByDigitRow(MnuTips);
-    for (int n = 1; n <= 9; ++n)
-        Tips[n - 1] = addEntry(MnuTips, tr(TipCaptions[n - 1]), qPrintable(QString("Tip%1").arg(n)),
-                               [this, n] { emit tipRequested(n); });
+    helpMenu_ = bar->addMenu(tr("&Help"));
+    helpMenu_->setObjectName("helpMenu");
+    whatEntry_ =
+        addEntry(helpMenu_, tr("&What's Going On !?"), "whatEntry", [this] { emit whatRequested(); });
+    howEntry_ = addEntry(helpMenu_, tr("How do I &play ?"), "howEntry", [this] { emit howRequested(); });
+    tipsMenu_ = helpMenu_->addMenu(tr("&Tips for solving"));
+    tipsMenu_->setObjectName("tipsMenu");
+    chooseByDigitRow(tipsMenu_);
+    for (int n = 1; n <= int(tipEntries_.size()); ++n)
+        tipEntries_[std::size_t(n - 1)] =
+            addEntry(tipsMenu_, tipCaptions.value(n - 1), qPrintable(QString("tipEntry%1").arg(n)),
+                     [this, n] { emit tipRequested(n); });
     // Plain entries of the bar itself: a click on them acts.
-    MnuHints = addEntry(bar, tr("Hints"), "MnuHints", [this] { emit hintsRequested(); });
-    MnuAbout = addEntry(bar, tr("&About"), "MnuAbout", [this] { emit aboutRequested(); });
+    hintsEntry_ = addEntry(bar, tr("Hints"), "hintsEntry", [this] { emit hintsRequested(); });
+    aboutEntry_ = addEntry(bar, tr("&About"), "aboutEntry", [this] { emit aboutRequested(); });
     // A window shortcut rather than the entry's own, so that the menu looks as it always
     // has.
-    fixed_->setHelpKey([this] { MnuWhat->trigger(); });
+    fixed_->setHelpKey([this] { whatEntry_->trigger(); });
     // K: the keys of the board, which the help chain does not tell.
     auto* k = new QShortcut(QKeySequence(Qt::Key_K), this);
-    connect(k, &QShortcut::activated, this, [this] { report(&FrmDomMain::keysRequested); });
+    connect(k, &QShortcut::activated, this, [this] { report(&BoardWindow::keysRequested); });
 
-    client = new QWidget(this);
-    client->setObjectName("client");
-    setCentralWidget(client);
+    // Undo and redo, whichever control holds the focus.
+    const auto addHistoryKey = [this](QKeySequence keys, void (BoardWindow::*step)()) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, step);
+    };
+    addHistoryKey(QKeySequence(Qt::CTRL | Qt::Key_Z), &BoardWindow::undoMove);
+    addHistoryKey(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), &BoardWindow::redoMove);
+    addHistoryKey(QKeySequence(Qt::CTRL | Qt::Key_Y), &BoardWindow::redoMove);
 
-    // CmdHidden is the default button and first in the tab order, so it takes the focus and
+    client_ = new QWidget(this);
+    client_->setObjectName("client");
+    setCentralWidget(client_);
+
+    // hiddenButton_ is the default button and first in the tab order, so it takes the focus and
     // Enter does nothing; it stands outside the client area and is never seen.
-    CmdHidden = addButton(client, t, "CmdHidden", tr("hidden"), {{}, G::HiddenButtonTwips});
-    CmdHidden->setDefault(true);
-    CmdNew = addButton(client, t, "CmdNew", tr("&New Puzzle"), {{}, G::ButtonTwips});
-    CmdExit = addButton(client, t, "CmdExit", tr("E&xit"), {{}, G::ButtonTwips});
+    hiddenButton_ = addButton(client_, t, "hiddenButton", tr("hidden"), {{}, G::HiddenButtonTwips});
+    hiddenButton_->setDefault(true);
+    newPuzzleButton_ = addButton(client_, t, "newPuzzleButton", tr("&New Puzzle"), {{}, G::ButtonTwips});
+    exitButton_ = addButton(client_, t, "exitButton", tr("E&xit"), {{}, G::ButtonTwips});
     // Enter presses a visible button once the player has tabbed to it.
-    CmdNew->setAutoDefault(true);
-    CmdExit->setAutoDefault(true);
-    setTabOrder(CmdHidden, CmdNew);
-    setTabOrder(CmdNew, CmdExit);
-    connect(CmdNew, &QPushButton::clicked, this, [this] { report(&FrmDomMain::newPuzzleRequested); });
-    connect(CmdExit, &QPushButton::clicked, this, [this] { report(&FrmDomMain::exitRequested); });
+    newPuzzleButton_->setAutoDefault(true);
+    exitButton_->setAutoDefault(true);
+    setTabOrder(hiddenButton_, newPuzzleButton_);
+    setTabOrder(newPuzzleButton_, exitButton_);
+    connect(newPuzzleButton_, &QPushButton::clicked, this, [this] { report(&BoardWindow::newPuzzleRequested); });
+    connect(exitButton_, &QPushButton::clicked, this, [this] { report(&BoardWindow::exitRequested); });
     // Exit is the cancel button: Esc, and a close request from the window manager, since
     // there is no close box.
-    fixed_->setCancelButton(CmdExit);
+    fixed_->setCancelButton(exitButton_);
 
-    TmrEraseCircles = new QTimer(this);
-    TmrEraseCircles->setObjectName("TmrEraseCircles");
-    TmrEraseCircles->setSingleShot(true);
+    ringTimer_ = new QTimer(this);
+    ringTimer_->setObjectName("ringTimer");
+    ringTimer_->setSingleShot(true);
     // A coarse timer could stretch the eight seconds by up to 5%.
-    TmrEraseCircles->setTimerType(Qt::PreciseTimer);
-    TmrEraseCircles->setInterval(EraseAfterMs);
-    connect(TmrEraseCircles, &QTimer::timeout, this, [this] { eraseCircles(); });
+    ringTimer_->setTimerType(Qt::PreciseTimer);
+    ringTimer_->setInterval(EraseAfterMs);
+    connect(ringTimer_, &QTimer::timeout, this, [this] { eraseCircles(); });
 
     // First elements of the control arrays; the load step places them and adds the rest.
     BoardInput& input = *this;
-    PicGrid.push_back(new Square(client, input, 0));
-    ImgVBar.push_back(new Bar(client, input, Family::Vertical, 0));
-    ImgHBar.push_back(new Bar(client, input, Family::Horizontal, 0));
-    LblDomPile.push_back(new PileLabel(client, input, 0));
-    PicGrid[0]->hide();
-    ImgVBar[0]->hide();
-    ImgHBar[0]->hide();
-    LblDomPile[0]->hide();
+    squares_.push_back(new Square(client_, input, 0));
+    verticalBars_.push_back(new Bar(client_, input, Family::Vertical, 0));
+    horizontalBars_.push_back(new Bar(client_, input, Family::Horizontal, 0));
+    pileLabels_.push_back(new PileLabel(client_, input, 0));
+    squares_[0]->hide();
+    verticalBars_[0]->hide();
+    horizontalBars_[0]->hide();
+    pileLabels_[0]->hide();
 
     // Keyboard play: the cursor and its keys, made after every control it reaches.
     keys_ = new BoardKeys(*this, input);
@@ -138,48 +135,47 @@ FrmDomMain::FrmDomMain(Int highDouble, std::function<double()> random)
 }
 
 // Runs to its end without handing control back, so no input reaches a half-built board.
-void FrmDomMain::load() {
-    ModQuorrel& m = *game_;
-    m.ComputeSizes();
+void BoardWindow::load() {
+    const BoardState& m = game_->state();
     const Twips t = Twips::of(this);
-    CircleCentre = G::circleCentre(t.perPixelX);
+    ringCentre_ = G::circleCentre(t.perPixelX);
     minimumClient_ = {};
     fixed_->frame().setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
     fitToScreen();
     // A caption longer than the button, in the player's language or a wider face, widens
     // it; where the frame leaves the client less than the board needs, the window grows.
-    for (QPushButton* b : {CmdNew, CmdExit})
+    for (QPushButton* b : {newPuzzleButton_, exitButton_})
         b->resize(b->size().expandedTo(textNeeds(b)));
     // The digits of a face share one width, so the last domino's caption is as wide as any:
     // where it needs more than a pile label holds, the whole pile moves apart.
-    PileLabel* probe = LblDomPile[0];
+    PileLabel* probe = pileLabels_[0];
     probe->setFont(msSansSerif(scale_(PileLabel::Points)));
     probe->resize(scale_.metrics().pileLabel);
     probe->setText(PileLabel::caption(m.HighDouble, m.HighDouble));
     metrics_ = G::roomyPile(scale_.metrics(), textNeeds(probe));
     probe->clear();
-    minimumClient_ = G::minimumClient(m.HighDouble, m.NumRows, m.NumCols, CmdNew->size(),
-                                      CmdExit->size(), metrics_);
+    minimumClient_ = G::minimumClient(m.HighDouble, m.NumRows, m.NumCols, newPuzzleButton_->size(),
+                                      exitButton_->size(), metrics_);
     fixed_->frame().setOuterSize(fixed_->frame().outerSize());
     placeButtons();
     // Placed before it is shown, so that it appears once, where it stays.
-    CenterForm(this);
+    centreOnScreen(this);
     show();
-    CmdHidden->setFocus();
+    hiddenButton_->setFocus();
 
     // The player watches the generator put the logo into the squares.
-    BuildPuzzle();
+    buildPuzzle();
     makeReadyForPlay();
 }
 
 // Closing the window hides and unfocuses its controls after this class is gone; the keys
 // must not hear of it.
-FrmDomMain::~FrmDomMain() {
+BoardWindow::~BoardWindow() {
     keys_->detach();
 }
 
-Int FrmDomMain::highDouble() const {
-    return game_->HighDouble;
+Int BoardWindow::highDouble() const {
+    return game_->highDouble();
 }
 
 namespace {
@@ -188,57 +184,57 @@ template <class Control> Control* at(const std::vector<Control*>& array, Int n) 
 }
 } // namespace
 
-Square* FrmDomMain::square(Int cell) const {
-    return at(PicGrid, cell);
+Square* BoardWindow::square(Int cell) const {
+    return at(squares_, cell);
 }
 
-Bar* FrmDomMain::bar(BarRef ref) const {
+Bar* BoardWindow::bar(BarRef ref) const {
     return at(barsOf(*this, ref.family), ref.index);
 }
 
-PileLabel* FrmDomMain::pileLabel(Int domino) const {
-    return at(LblDomPile, domino);
+PileLabel* BoardWindow::pileLabel(Int domino) const {
+    return at(pileLabels_, domino);
 }
 
-QAction* FrmDomMain::menuEntry(Entry entry) const {
+QAction* BoardWindow::menuEntry(Entry entry) const {
     switch (entry) {
     case Entry::What:
-        return MnuWhat;
+        return whatEntry_;
     case Entry::How:
-        return MnuHow;
+        return howEntry_;
     case Entry::Hints:
-        return MnuHints;
+        return hintsEntry_;
     case Entry::About:
-        return MnuAbout;
+        return aboutEntry_;
     }
     return nullptr;
 }
 
-QAction* FrmDomMain::tipEntry(int tip) const {
-    return tip >= 1 && tip <= int(Tips.size()) ? Tips[std::size_t(tip - 1)] : nullptr;
+QAction* BoardWindow::tipEntry(int tip) const {
+    return tip >= 1 && tip <= int(tipEntries_.size()) ? tipEntries_[std::size_t(tip - 1)] : nullptr;
 }
 
-QWidget* FrmDomMain::cursorTarget() const {
+QWidget* BoardWindow::cursorTarget() const {
     return keys_->target();
 }
 
-QObject* FrmDomMain::accessibleTable() const {
+BoardTable* BoardWindow::accessibleTable() const {
     return table_;
 }
 
-QSize FrmDomMain::clientSize() {
+QSize BoardWindow::clientSize() {
     // The main window's layout puts the client below the menu bar; have it do so now,
     // since a hidden window only lays out when it is shown.
     if (QLayout* l = layout()) {
         l->invalidate();
         l->activate();
     }
-    return client->size();
+    return client_->size();
 }
 
 // A board too big for the screen's available area keeps its frame and menu bar and draws
 // its client area smaller, controls and fonts alike.
-void FrmDomMain::fitToScreen() {
+void BoardWindow::fitToScreen() {
     const QSize client = clientSize();
     const QSize decoration = fixed_->frame().outerSize() - client;
     const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -247,20 +243,20 @@ void FrmDomMain::fitToScreen() {
     fixed_->frame().setOuterSize(decoration + scale_(client));
     setFont(arial(scale_(9.75)));
     const Twips t = Twips::of(this);
-    CmdHidden->resize(scale_(t.toPixels(G::HiddenButtonTwips)));
-    CmdNew->resize(scale_(t.toPixels(G::ButtonTwips)));
-    CmdExit->resize(scale_(t.toPixels(G::ButtonTwips)));
+    hiddenButton_->resize(scale_(t.toPixels(G::HiddenButtonTwips)));
+    newPuzzleButton_->resize(scale_(t.toPixels(G::ButtonTwips)));
+    exitButton_->resize(scale_(t.toPixels(G::ButtonTwips)));
 }
 
-void FrmDomMain::placeButtons() {
+void BoardWindow::placeButtons() {
     const QSize inner = clientSize();
-    CmdExit->move(G::exitButton(inner, CmdExit->size(), metrics_));
-    CmdNew->move(G::newButton(inner, CmdNew->size(), CmdExit->size(), metrics_));
+    exitButton_->move(G::exitButton(inner, exitButton_->size(), metrics_));
+    newPuzzleButton_->move(G::newButton(inner, newPuzzleButton_->size(), exitButton_->size(), metrics_));
     const Twips t = Twips::of(this);
-    CmdHidden->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
+    hiddenButton_->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }
 
-QAction* FrmDomMain::addEntry(QWidget* menu, const QString& caption, const char* name,
+QAction* BoardWindow::addEntry(QWidget* menu, const QString& caption, const char* name,
                               std::function<void()> action) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
@@ -271,14 +267,14 @@ QAction* FrmDomMain::addEntry(QWidget* menu, const QString& caption, const char*
     return a;
 }
 
-void FrmDomMain::report(void (FrmDomMain::*signal)()) {
+void BoardWindow::report(void (BoardWindow::*signal)()) {
     Busy busy(*this);
     (this->*signal)();
 }
 
 // An unloaded board's rings are never erased.
-void FrmDomMain::hideEvent(QHideEvent* event) {
-    if (isUnloaded()) TmrEraseCircles->stop();
+void BoardWindow::hideEvent(QHideEvent* event) {
+    if (isUnloaded()) ringTimer_->stop();
     QMainWindow::hideEvent(event);
 }
 
