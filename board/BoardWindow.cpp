@@ -114,7 +114,7 @@ BoardWindow::BoardWindow(std::unique_ptr<Game> game, std::function<double()>& ra
     ringTimer_->setInterval(EraseAfterMs);
     connect(ringTimer_, &QTimer::timeout, this, [this] { eraseCircles(); });
 
-    // First elements of the control arrays; the load step places them and adds the rest.
+    // The first of each kind of control; the load step places them and adds the rest.
     BoardInput& input = *this;
     squares_.push_back(new Square(client_, input, 0));
     verticalBars_.push_back(new Bar(client_, input, Family::Vertical, 0));

@@ -17,7 +17,7 @@ namespace quorrel::ui {
 namespace G = BoardGeometry;
 
 namespace {
-// Element n of a control array: element 0 comes from the window's construction, every
+// Element n of a row of controls: element 0 comes from the window's construction, every
 // later one is made when first asked for, so that its index is its model index.
 template <class Control, class Make>
 Control* element(std::vector<Control*>& array, Int n, Make make) {

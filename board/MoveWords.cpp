@@ -21,7 +21,10 @@ using AccessibleNames::dominoText;
 QString dominoPlace(const BoardState& m, BarRef joint) {
     if (joint.family == Family::Vertical) {
         const Int col = m.VBarCol(joint.index);
-        return Words::tr("row %1 columns %2 and %3").arg(m.VBarRow(joint.index)).arg(col).arg(col + 1);
+        return Words::tr("row %1 columns %2 and %3")
+            .arg(m.VBarRow(joint.index))
+            .arg(col)
+            .arg(col + 1);
     }
     const Int row = m.HBarRow(joint.index);
     return Words::tr("rows %1 and %2 column %3").arg(row).arg(row + 1).arg(m.HBarCol(joint.index));
@@ -42,9 +45,10 @@ QString stepSaid(const BoardState& m, const HistoryStep& step, Way way) {
     case HistoryOutcome::Done:
         break;
     }
+    // An undo or a redo never empties the pile: a board is won, and gone, the moment a
+    // placement does, so every state the history leads back to had dominoes left.
     const PlayedMove& move = step.move;
     const int left = int(m.DominoesLeft);
-    const bool emptied = step.change.won;
     switch (move.kind) {
     case MoveKind::WallMarked:
         return (undo ? Words::tr("undone: wall at %1") : Words::tr("redone: wall at %1"))
@@ -54,26 +58,18 @@ QString stepSaid(const BoardState& m, const HistoryStep& step, Way way) {
                      : Words::tr("redone: wall removed at %1"))
             .arg(barPlace(m, move.bar));
     case MoveKind::Placed:
-        if (undo)
-            //: %1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.
-            return Words::tr("undone: placed %1 at %2, %n dominoes left", nullptr, left)
-                .arg(dominoText(m, move.domino), dominoPlace(m, move.bar));
-        if (emptied)
-            return Words::tr("redone: placed %1 at %2, the pile is empty")
-                .arg(dominoText(m, move.domino), dominoPlace(m, move.bar));
-        //: %1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.
-        return Words::tr("redone: placed %1 at %2, %n dominoes left", nullptr, left)
+        return (undo
+                    //: %1 is a domino such as 3:4, %2 its squares; %n counts the pile.
+                    ? Words::tr("undone: placed %1 at %2, %n dominoes left", nullptr, left)
+                    //: %1 is a domino such as 3:4, %2 its squares; %n counts the pile.
+                    : Words::tr("redone: placed %1 at %2, %n dominoes left", nullptr, left))
             .arg(dominoText(m, move.domino), dominoPlace(m, move.bar));
     case MoveKind::TakenBack:
-        if (!undo)
-            //: %1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.
-            return Words::tr("redone: taken back %1 at %2, %n dominoes left", nullptr, left)
-                .arg(dominoText(m, move.domino), dominoPlace(m, move.bar));
-        if (emptied)
-            return Words::tr("undone: taken back %1 at %2, the pile is empty")
-                .arg(dominoText(m, move.domino), dominoPlace(m, move.bar));
-        //: %1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.
-        return Words::tr("undone: taken back %1 at %2, %n dominoes left", nullptr, left)
+        return (undo
+                    //: %1 is a domino such as 3:4, %2 its squares; %n counts the pile.
+                    ? Words::tr("undone: taken back %1 at %2, %n dominoes left", nullptr, left)
+                    //: %1 is a domino such as 3:4, %2 its squares; %n counts the pile.
+                    : Words::tr("redone: taken back %1 at %2, %n dominoes left", nullptr, left))
             .arg(dominoText(m, move.domino), dominoPlace(m, move.bar));
     case MoveKind::None:
         break;
@@ -93,7 +89,8 @@ QString moveSaid(const BoardState& m, const MoveResult& move) {
         if (move.won)
             return Words::tr("placed %1, the pile is empty").arg(dominoText(m, move.domino));
         //: %1 is a domino such as 3:4; %n counts the dominoes still in the pile.
-        return Words::tr("placed %1, %n dominoes left", nullptr, left).arg(dominoText(m, move.domino));
+        return Words::tr("placed %1, %n dominoes left", nullptr, left)
+            .arg(dominoText(m, move.domino));
     case MoveKind::TakenBack:
         //: %1 is a domino such as 3:4; %n counts the dominoes now in the pile.
         return Words::tr("taken back %1, %n dominoes left", nullptr, left)

@@ -8,11 +8,16 @@ constexpr std::size_t ExpectedMoves = 512;
 
 MoveKind opposite(MoveKind kind) {
     switch (kind) {
-    case MoveKind::WallMarked: return MoveKind::WallRemoved;
-    case MoveKind::WallRemoved: return MoveKind::WallMarked;
-    case MoveKind::Placed: return MoveKind::TakenBack;
-    case MoveKind::TakenBack: return MoveKind::Placed;
-    case MoveKind::None: break;
+    case MoveKind::WallMarked:
+        return MoveKind::WallRemoved;
+    case MoveKind::WallRemoved:
+        return MoveKind::WallMarked;
+    case MoveKind::Placed:
+        return MoveKind::TakenBack;
+    case MoveKind::TakenBack:
+        return MoveKind::Placed;
+    case MoveKind::None:
+        break;
     }
     return MoveKind::None;
 }
@@ -68,8 +73,7 @@ MoveResult Game::replay(const PlayedMove& move, bool backwards) {
     return {};
 }
 
-HistoryStep Game::step(std::vector<PlayedMove>& from, std::vector<PlayedMove>& to,
-                       bool backwards) {
+HistoryStep Game::step(std::vector<PlayedMove>& from, std::vector<PlayedMove>& to, bool backwards) {
     if (from.empty()) return {};
     HistoryStep result;
     result.move = from.back();

@@ -18,7 +18,10 @@ import pyatspi  # noqa: E402
 HEAR_TIMEOUT = 15.0
 # After the words a key should bring, how long to listen for more (a second saying).
 QUIET = 0.4
-KEYS = dict(bus.KEYS, k=ord("k"), Tab=0xFF09, **{str(d): ord(str(d)) for d in range(10)})
+KEYS = dict(bus.KEYS, k=ord("k"), z=ord("z"), y=ord("y"), Tab=0xFF09,
+            **{str(d): ord(str(d)) for d in range(10)})
+# Modifiers are held by their key on the X server's keyboard: Xvfb's keycodes.
+HELD = {"Control": 37, "Shift": 50}
 SQUARE = re.compile(r"^\d, (free|covered), row \d+ column \d+$")
 
 
@@ -58,7 +61,13 @@ class Ears:
 
 
 def press(name):
-    pyatspi.Registry.generateKeyboardEvent(KEYS[name], None, pyatspi.KEY_SYM)
+    """A key by its name, or a chord such as "Control+Shift+z"."""
+    *held, key = name.split("+")
+    for modifier in held:
+        pyatspi.Registry.generateKeyboardEvent(HELD[modifier], None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(KEYS[key], None, pyatspi.KEY_SYM)
+    for modifier in reversed(held):
+        pyatspi.Registry.generateKeyboardEvent(HELD[modifier], None, pyatspi.KEY_RELEASE)
 
 
 def notifications(lines):
@@ -166,6 +175,15 @@ def play(game, ears):
             key_says(ears, "space", "wall removed")
             key_says(ears, "Return", "placed %s, %d dominoes left" % (pair, left - 1))
             key_says(ears, "space", "taken back %s, %d dominoes left" % (pair, left))
+            # Undo and redo say what they did and where, once each.
+            (r, c), (r2, c2) = joint
+            where = ("row %d columns %d and %d" % (r + 1, c + 1, c2 + 1) if r == r2
+                     else "rows %d and %d column %d" % (r + 1, r2 + 1, c + 1))
+            key_says(ears, "Control+z", "undone: taken back %s at %s, %d dominoes left" % (
+                pair, where, left - 1))
+            key_says(ears, "Control+Shift+z", "redone: taken back %s at %s, %d dominoes left" % (
+                pair, where, left))
+            key_says(ears, "Control+y", "nothing to redo")
         if n == len(joints) - 1:
             # The last placement, then the win dialog with its words.
             lines = key_says(ears, "Return", "placed %s, the pile is empty" % pair)

@@ -1,7 +1,9 @@
 // Two digits ring a domino on a real X server whose keyboard is French (AZERTY), US or
 // Czech, pressed key by key through XTest as a player's fingers press them: the digit
 // row alone, with Shift, with Caps Lock on, the keypad; and the digit row with Ctrl, Alt
-// or AltGr, which rings nothing. The test starts its own Xvfb and openbox; without them
+// or AltGr, which rings nothing. Undo and redo are pressed there too, Ctrl with the keys
+// that a US, German or French keyboard labels Z and Y. The test starts its own Xvfb and
+// openbox; without them
 // it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
 // With QUORREL_DIGIT_ROW_ON=wayland the game runs on Qt's Wayland platform under weston,
 // which takes the X server's keyboard, layout included, as a compositor takes a real one
@@ -11,10 +13,12 @@
 #include "X11Kit.h"
 #include "XTestKeys.h"
 
+#include "Bar.h"
 #include "BoardWindow.h"
+#include "PlayKit.h"
 #include "Square.h"
 
-#include "BoardState.h"
+#include "Game.h"
 
 #include <QApplication>
 #include <QFile>
@@ -149,6 +153,45 @@ private slots:
         // Keys that ring nothing say nothing either, and leave no digit waiting.
         strike(Afterwards);
         expectRung("4:5", before);
+    }
+
+    // Ctrl with the key the layout labels Z undoes, with Shift too it redoes, and Ctrl with
+    // the one labelled Y redoes: the letters move between layouts, the keys follow them.
+    void undoAndRedo_data() {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<unsigned>("z");
+        QTest::addColumn<unsigned>("y");
+        QTest::newRow("us") << "us" << 52u << 29u;
+        QTest::newRow("de: Z and Y change places") << "de" << 29u << 52u;
+        QTest::newRow("fr: Z where US has W") << "fr" << 25u << 29u;
+    }
+    void undoAndRedo() {
+        QFETCH(QString, layout);
+        QFETCH(unsigned, z);
+        QFETCH(unsigned, y);
+        if (layout != layout_) {
+            const QString why = x11::setLayout(layout);
+            QVERIFY2(why.isEmpty(), qPrintable(why));
+            layout_ = layout;
+        }
+        const BoardState& m = game();
+        const BarRef ref = playkit::openBar(Family::Vertical);
+        QTest::mouseClick(boardkit::bar(board_, ref), Qt::LeftButton);
+        QCOMPARE(m.State(ref), BarWall);
+        const auto press = [&](const Stroke& stroke, Int state, const char* said) {
+            const int before = sayings(board_);
+            strike({stroke});
+            QTRY_VERIFY2_WITH_TIMEOUT(sayings(board_) > before, "the keys said nothing", 2000);
+            QTest::qWait(50);
+            QCOMPARE(sayings(board_), before + 1);
+            QVERIFY2(news(board_).startsWith(said), qPrintable(news(board_)));
+            QCOMPARE(m.State(ref), state);
+        };
+        press({z, {Control}}, BarOpen, "undone: wall at ");
+        press({z, {Control, Shift}}, BarWall, "redone: wall at ");
+        press({z, {Control}}, BarOpen, "undone: wall at ");
+        press({y, {Control}}, BarWall, "redone: wall at ");
+        press({y, {Control}}, BarWall, "nothing to redo");
     }
 };
 

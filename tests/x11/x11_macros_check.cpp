@@ -1,7 +1,7 @@
-// Compiles only while the game's model lives with X11's headers, which define True, False,
-// Bool and much else as macros.
+// Compiles only while the game's shared types live with X11's headers, which define True,
+// False, None and much else as macros.
 #include <X11/Xlib.h>
 
-#include "Game.h"
+#include "Types.h"
 
 static_assert(quorrel::BarWall == 1);
