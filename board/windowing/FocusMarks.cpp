@@ -24,9 +24,8 @@ bool marked(const QWidget* w) {
 // it: a button that fills its button box (the Hints box's OK) has its mark on the box's
 // window, not cut down to a strip by the box.
 QWidget* roomFor(const QWidget* control) {
-    const QRect marked =
-        control->rect().adjusted(-CursorMark::Thickness, -CursorMark::Thickness,
-                                 CursorMark::Thickness, CursorMark::Thickness);
+    const QRect marked = control->rect().adjusted(-CursorMark::Thickness, -CursorMark::Thickness,
+                                                  CursorMark::Thickness, CursorMark::Thickness);
     QWidget* parent = control->parentWidget();
     while (!parent->isWindow() &&
            !parent->rect().contains(QRect(control->mapTo(parent, marked.topLeft()), marked.size())))
@@ -34,9 +33,22 @@ QWidget* roomFor(const QWidget* control) {
     return parent;
 }
 
-// Each parent of a focused control has a mark of its own, which goes with it.
-void follow(QWidget* now) {
-    static QPointer<QWidget> shown;
+// Each parent of a focused control has a mark of its own, which goes with it. One follower
+// lives with the application and hides the mark the focus leaves.
+class Follower : public QObject {
+public:
+    explicit Follower(QObject* application) : QObject(application) {
+        connect(qApp, &QApplication::focusChanged, this,
+                [this](QWidget*, QWidget* now) { follow(now); });
+    }
+
+private:
+    void follow(QWidget* now);
+
+    QPointer<QWidget> shown_;
+};
+
+void Follower::follow(QWidget* now) {
     QWidget* mark = nullptr;
     if (marked(now)) {
         QWidget* parent = roomFor(now);
@@ -47,15 +59,14 @@ void follow(QWidget* now) {
         }
         static_cast<CursorMark*>(mark)->frame(QRect(now->mapTo(parent, QPoint()), now->size()));
     }
-    if (shown && shown != mark) shown->hide();
-    shown = mark;
+    if (shown_ && shown_ != mark) shown_->hide();
+    shown_ = mark;
 }
 } // namespace
 
 void installFocusMarks() {
     static const bool installed = [] {
-        QObject::connect(qApp, &QApplication::focusChanged, qApp,
-                         [](QWidget*, QWidget* now) { follow(now); });
+        new Follower(qApp);
         return true;
     }();
     (void)installed;
