@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "DisplayLoss.h"
-#include "PlatformChoice.h"
 #include "GameFlow.h"
+#include "PlatformChoice.h"
 #include "Startup.h"
 #include "StartupMessages.h"
 #include "Translations.h"

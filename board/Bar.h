@@ -5,9 +5,9 @@
 
 namespace quorrel::ui {
 
-// One bar between two squares (an element of verticalBars_ or horizontalBars_): shows one of the bar
-// colours stretched over its rect. A left click is its Click; it takes dropped dominoes
-// while enabled.
+// One bar between two squares (an element of verticalBars_ or horizontalBars_): shows one of the
+// bar colours stretched over its rect. A left click is its Click; it takes dropped dominoes while
+// enabled.
 class Bar : public DropTarget {
 public:
     Bar(QWidget* parent, BoardInput& input, Family family, Int index);

@@ -2,10 +2,10 @@
 
 #include "AccessibleNames.h"
 #include "Bar.h"
-#include "BoardNews.h"
 #include "BoardAccessibleTable.h"
-#include "CursorMark.h"
+#include "BoardNews.h"
 #include "BoardWindow.h"
+#include "CursorMark.h"
 #include "PileLabel.h"
 #include "Square.h"
 
@@ -53,8 +53,7 @@ public:
     // A bar and the hidden button stand in cells of the board's table.
     QAccessibleInterface* parent() const override {
         const BoardWindow* board = boardOf(widget());
-        QObject* cell =
-            board ? board->accessibleTable()->cellOf(widget()) : nullptr;
+        QObject* cell = board ? board->accessibleTable()->cellOf(widget()) : nullptr;
         return cell ? QAccessible::queryAccessibleInterface(cell) : QAccessibleWidget::parent();
     }
 
@@ -195,7 +194,8 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
         if (auto* square = dynamic_cast<Square*>(object)) return new SquareAccessible(square);
         if (auto* bar = dynamic_cast<Bar*>(object)) return new BarAccessible(bar);
         auto* w = static_cast<QWidget*>(object);
-        if (auto* board = dynamic_cast<BoardWindow*>(w->parentWidget()); board && board->client() == w)
+        if (auto* board = dynamic_cast<BoardWindow*>(w->parentWidget());
+            board && board->client() == w)
             return new ClientAccessible(w, *board);
         return nullptr;
     }
@@ -203,7 +203,8 @@ QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
         // The hidden button only holds the focus while the board is played: a reader hears
         // the game and how to start, not a button that does nothing.
         auto* w = static_cast<QWidget*>(object);
-        if (w->objectName() == QLatin1String("hiddenButton") && dynamic_cast<BoardWindow*>(w->window()))
+        if (w->objectName() == QLatin1String("hiddenButton") &&
+            dynamic_cast<BoardWindow*>(w->window()))
             return new BoardControlAccessible(w, QAccessible::Client, false);
         return nullptr;
     }

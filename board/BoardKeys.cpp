@@ -120,7 +120,12 @@ bool BoardKeys::digitKey(QKeyEvent* key) {
 bool BoardKeys::boardKey(QKeyEvent* key) {
     const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
     const bool ctrl = mods == Qt::ControlModifier;
-    if (mods != Qt::NoModifier && !ctrl) return false;
+    if (mods != Qt::NoModifier && !ctrl) {
+        // With Shift an arrow would have the hidden button pass the focus on, which no key
+        // of the board does (BoardKeyTable.h); it does nothing instead.
+        const int k = key->key();
+        return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up || k == Qt::Key_Down;
+    }
     switch (key->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -153,7 +158,7 @@ bool BoardKeys::boardKey(QKeyEvent* key) {
             act();
         return true;
     case Qt::Key_Escape:
-        if (!shown_) return false;
+        if (!shown_ || ctrl) return false;
         hideCursor();
         return true;
     default:

@@ -47,18 +47,18 @@ BoardWindow::BoardWindow(std::unique_ptr<Game> game, std::function<double()>& ra
                              t.toPixels(G::DesignTwips));
     // The buttons stand on the client's bottom edge, so the inside is not where the
     // controls reach but what the board, the pile and the buttons below it need.
-    fixed_->setMinimumInside([this] {
-        return minimumClient_ + QSize(0, menuBar()->sizeHint().height());
-    });
+    fixed_->setMinimumInside(
+        [this] { return minimumClient_ + QSize(0, menuBar()->sizeHint().height()); });
 
     // Menus keep the platform's menu font rather than the window's.
     QMenuBar* bar = menuBar();
     bar->setFont(QApplication::font(bar));
     helpMenu_ = bar->addMenu(tr("&Help"));
     helpMenu_->setObjectName("helpMenu");
-    whatEntry_ =
-        addEntry(helpMenu_, tr("&What's Going On !?"), "whatEntry", [this] { emit whatRequested(); });
-    howEntry_ = addEntry(helpMenu_, tr("How do I &play ?"), "howEntry", [this] { emit howRequested(); });
+    whatEntry_ = addEntry(helpMenu_, tr("&What's Going On !?"), "whatEntry",
+                          [this] { emit whatRequested(); });
+    howEntry_ =
+        addEntry(helpMenu_, tr("How do I &play ?"), "howEntry", [this] { emit howRequested(); });
     tipsMenu_ = helpMenu_->addMenu(tr("&Tips for solving"));
     tipsMenu_->setObjectName("tipsMenu");
     chooseByDigitRow(tipsMenu_);
@@ -93,15 +93,18 @@ BoardWindow::BoardWindow(std::unique_ptr<Game> game, std::function<double()>& ra
     // Enter does nothing; it stands outside the client area and is never seen.
     hiddenButton_ = addButton(client_, t, "hiddenButton", tr("hidden"), {{}, G::HiddenButtonTwips});
     hiddenButton_->setDefault(true);
-    newPuzzleButton_ = addButton(client_, t, "newPuzzleButton", tr("&New Puzzle"), {{}, G::ButtonTwips});
+    newPuzzleButton_ =
+        addButton(client_, t, "newPuzzleButton", tr("&New Puzzle"), {{}, G::ButtonTwips});
     exitButton_ = addButton(client_, t, "exitButton", tr("E&xit"), {{}, G::ButtonTwips});
     // Enter presses a visible button once the player has tabbed to it.
     newPuzzleButton_->setAutoDefault(true);
     exitButton_->setAutoDefault(true);
     setTabOrder(hiddenButton_, newPuzzleButton_);
     setTabOrder(newPuzzleButton_, exitButton_);
-    connect(newPuzzleButton_, &QPushButton::clicked, this, [this] { report(&BoardWindow::newPuzzleRequested); });
-    connect(exitButton_, &QPushButton::clicked, this, [this] { report(&BoardWindow::exitRequested); });
+    connect(newPuzzleButton_, &QPushButton::clicked, this,
+            [this] { report(&BoardWindow::newPuzzleRequested); });
+    connect(exitButton_, &QPushButton::clicked, this,
+            [this] { report(&BoardWindow::exitRequested); });
     // Exit is the cancel button: Esc, and a close request from the window manager, since
     // there is no close box.
     fixed_->setCancelButton(exitButton_);
@@ -251,13 +254,14 @@ void BoardWindow::fitToScreen() {
 void BoardWindow::placeButtons() {
     const QSize inner = clientSize();
     exitButton_->move(G::exitButton(inner, exitButton_->size(), metrics_));
-    newPuzzleButton_->move(G::newButton(inner, newPuzzleButton_->size(), exitButton_->size(), metrics_));
+    newPuzzleButton_->move(
+        G::newButton(inner, newPuzzleButton_->size(), exitButton_->size(), metrics_));
     const Twips t = Twips::of(this);
     hiddenButton_->move(G::hiddenButton(int(t.fromPixelsX(fixed_->frame().outerSize().width()))));
 }
 
 QAction* BoardWindow::addEntry(QWidget* menu, const QString& caption, const char* name,
-                              std::function<void()> action) {
+                               std::function<void()> action) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, action = std::move(action)] {

@@ -2,8 +2,8 @@
 #include "BoardWindow.h"
 
 #include "AccessibleNames.h"
-#include "BoardAccessible.h"
 #include "Bar.h"
+#include "BoardAccessible.h"
 #include "BoardGeometry.h"
 #include "Fonts.h"
 #include "Pictures.h"
@@ -45,8 +45,8 @@ void BoardWindow::buildPuzzle() {
         col_ = 0;
         addBar(Family::Vertical); // left border
         for (col_ = 1; col_ <= m.NumCols; ++col_) {
-            Square* square =
-                element(squares_, nextSquare, [&] { return new Square(client_, input, nextSquare); });
+            Square* square = element(squares_, nextSquare,
+                                     [&] { return new Square(client_, input, nextSquare); });
             square->setEnabled(false);
             square->setGeometry(G::square(row_, col_, metrics_));
             square->hide();

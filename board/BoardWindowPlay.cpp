@@ -5,9 +5,9 @@
 #include "Bar.h"
 #include "BoardKeys.h"
 #include "DominoMime.h"
+#include "MoveWords.h"
 #include "Pictures.h"
 #include "PileLabel.h"
-#include "MoveWords.h"
 #include "Square.h"
 
 #include "Game.h"

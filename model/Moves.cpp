@@ -91,8 +91,7 @@ MoveResult BoardState::Lift(BarRef joint, std::array<Int, 2> cells,
 }
 
 MoveResult BoardState::PlaceAcross(Int vbar, Int domino) {
-    if (!ValidDomino(domino) || !InPile[domino] ||
-        !BarFits(Family::Vertical, vbar, domino))
+    if (!ValidDomino(domino) || !InPile[domino] || !BarFits(Family::Vertical, vbar, domino))
         return {};
     const Int r = VBarRow(vbar);
     const Int c = VBarCol(vbar);
@@ -100,8 +99,7 @@ MoveResult BoardState::PlaceAcross(Int vbar, Int domino) {
 }
 
 MoveResult BoardState::PlaceDown(Int hbar, Int domino) {
-    if (!ValidDomino(domino) || !InPile[domino] ||
-        !BarFits(Family::Horizontal, hbar, domino))
+    if (!ValidDomino(domino) || !InPile[domino] || !BarFits(Family::Horizontal, hbar, domino))
         return {};
     const Int r = HBarRow(hbar);
     const Int c = HBarCol(hbar);
@@ -168,8 +166,7 @@ MoveResult BoardState::DropOnSquare(Int cell, Int domino, int x, int y, int sx, 
 }
 
 Ring BoardState::RingFor(Int cell, Int domino) const {
-    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell])
-        return Ring::None;
+    if (!ValidCell(cell) || !ValidDomino(domino) || CellCovered[cell]) return Ring::None;
     const Int v = CellValue(cell);
     if (v == PipsOf[domino][0])
         return Ring::Low;

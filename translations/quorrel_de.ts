@@ -446,6 +446,87 @@
         <source>Keys</source>
         <translation>Tasten</translation>
     </message>
+    <message>
+        <source>Arrows</source>
+        <extracomment>A key&apos;s name, as the manual page writes it in your language.</extracomment>
+        <translation>Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>Keys&apos; names, as the manual page writes them in your language.</extracomment>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Ctrl+arrows</source>
+        <translation>Strg+Pfeiltasten</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home</source>
+        <translation>Strg+Pos1</translation>
+    </message>
+    <message>
+        <source>Ctrl+End</source>
+        <translation>Strg+Ende</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The key itself: the board answers P in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Two digits</source>
+        <translation>Zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z takes back the last move, a wall or a domino; Ctrl+Shift+Z or Ctrl+Y makes it again.</source>
+        <translation>Strg+Z macht den letzten Zug rückgängig, eine Wand oder einen Dominostein; Strg+Umschalt+Z oder Strg+Y wiederholt ihn.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translation>Strg+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Strg+Umschalt+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translation>Strg+Y</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>The key itself: the board answers K in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>MoveWords</name>
@@ -551,19 +632,14 @@
     </message>
     <message numerus="yes">
         <source>undone: placed %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the pile.</extracomment>
         <translation>
             <numerusform>rückgängig: %1 gelegt in %2, noch %n Dominostein übrig</numerusform>
             <numerusform>rückgängig: %1 gelegt in %2, noch %n Dominosteine übrig</numerusform>
         </translation>
     </message>
-    <message>
-        <source>redone: placed %1 at %2, the pile is empty</source>
-        <translation>wiederholt: %1 gelegt in %2, der Vorrat ist leer</translation>
-    </message>
     <message numerus="yes">
         <source>redone: placed %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
         <translation>
             <numerusform>wiederholt: %1 gelegt in %2, noch %n Dominostein übrig</numerusform>
             <numerusform>wiederholt: %1 gelegt in %2, noch %n Dominosteine übrig</numerusform>
@@ -571,19 +647,14 @@
     </message>
     <message numerus="yes">
         <source>redone: taken back %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
         <translation>
             <numerusform>wiederholt: %1 zurückgenommen aus %2, noch %n Dominostein übrig</numerusform>
             <numerusform>wiederholt: %1 zurückgenommen aus %2, noch %n Dominosteine übrig</numerusform>
         </translation>
     </message>
-    <message>
-        <source>undone: taken back %1 at %2, the pile is empty</source>
-        <translation>rückgängig: %1 zurückgenommen aus %2, der Vorrat ist leer</translation>
-    </message>
     <message numerus="yes">
         <source>undone: taken back %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the pile.</extracomment>
         <translation>
             <numerusform>rückgängig: %1 zurückgenommen aus %2, noch %n Dominostein übrig</numerusform>
             <numerusform>rückgängig: %1 zurückgenommen aus %2, noch %n Dominosteine übrig</numerusform>

@@ -16,7 +16,7 @@
     <name>MoveWords</name>
     <message numerus="yes">
         <source>undone: placed %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the pile.</extracomment>
         <translation>
             <numerusform>undone: placed %1 at %2, %n domino left</numerusform>
             <numerusform>undone: placed %1 at %2, %n dominoes left</numerusform>
@@ -24,7 +24,6 @@
     </message>
     <message numerus="yes">
         <source>redone: placed %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
         <translation>
             <numerusform>redone: placed %1 at %2, %n domino left</numerusform>
             <numerusform>redone: placed %1 at %2, %n dominoes left</numerusform>
@@ -32,7 +31,6 @@
     </message>
     <message numerus="yes">
         <source>redone: taken back %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
         <translation>
             <numerusform>redone: taken back %1 at %2, %n domino left</numerusform>
             <numerusform>redone: taken back %1 at %2, %n dominoes left</numerusform>
@@ -40,7 +38,7 @@
     </message>
     <message numerus="yes">
         <source>undone: taken back %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the pile.</extracomment>
         <translation>
             <numerusform>undone: taken back %1 at %2, %n domino left</numerusform>
             <numerusform>undone: taken back %1 at %2, %n dominoes left</numerusform>

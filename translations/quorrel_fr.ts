@@ -446,6 +446,88 @@
         <source>Keys</source>
         <translation>Touches</translation>
     </message>
+    <message>
+        <source>Arrows</source>
+        <extracomment>A key&apos;s name, as the manual page writes it in your language.</extracomment>
+        <translation>Flèches</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <extracomment>Keys&apos; names, as the manual page writes them in your language.</extracomment>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Ctrl+arrows</source>
+        <translation>Ctrl+flèches</translation>
+    </message>
+    <message>
+        <source>Ctrl+Home</source>
+        <translation>Ctrl+Origine</translation>
+    </message>
+    <message>
+        <source>Ctrl+End</source>
+        <translation>Ctrl+Fin</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Entrée</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <extracomment>The key itself: the board answers P in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Two digits</source>
+        <translation>Deux chiffres</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z takes back the last move, a wall or a domino; Ctrl+Shift+Z or Ctrl+Y makes it again.</source>
+        <translation>Ctrl+Z annule le dernier coup, un mur ou un domino&#xa0;; Ctrl+Maj+Z ou Ctrl+Y le rétablit.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+Z</source>
+        <translation>Ctrl+Maj+Z</translation>
+    </message>
+    <message>
+        <source>Ctrl+Y</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <extracomment>The key itself: the board answers K in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>F1</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>F1</translation>
+    </message>
 </context>
 <context>
     <name>MoveWords</name>
@@ -551,19 +633,14 @@
     </message>
     <message numerus="yes">
         <source>undone: placed %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the pile.</extracomment>
         <translation>
             <numerusform>annulé&#xa0;: %1 posé en %2, il reste %n domino</numerusform>
             <numerusform>annulé&#xa0;: %1 posé en %2, il reste %n dominos</numerusform>
         </translation>
     </message>
-    <message>
-        <source>redone: placed %1 at %2, the pile is empty</source>
-        <translation>rétabli&#xa0;: %1 posé en %2, la pioche est vide</translation>
-    </message>
     <message numerus="yes">
         <source>redone: placed %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
         <translation>
             <numerusform>rétabli&#xa0;: %1 posé en %2, il reste %n domino</numerusform>
             <numerusform>rétabli&#xa0;: %1 posé en %2, il reste %n dominos</numerusform>
@@ -571,19 +648,14 @@
     </message>
     <message numerus="yes">
         <source>redone: taken back %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
         <translation>
             <numerusform>rétabli&#xa0;: %1 repris en %2, il reste %n domino</numerusform>
             <numerusform>rétabli&#xa0;: %1 repris en %2, il reste %n dominos</numerusform>
         </translation>
     </message>
-    <message>
-        <source>undone: taken back %1 at %2, the pile is empty</source>
-        <translation>annulé&#xa0;: %1 repris en %2, la pioche est vide</translation>
-    </message>
     <message numerus="yes">
         <source>undone: taken back %1 at %2, %n dominoes left</source>
-        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the dominoes in the pile.</extracomment>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares; %n counts the pile.</extracomment>
         <translation>
             <numerusform>annulé&#xa0;: %1 repris en %2, il reste %n domino</numerusform>
             <numerusform>annulé&#xa0;: %1 repris en %2, il reste %n dominos</numerusform>

@@ -66,9 +66,10 @@ AboutWindow::AboutWindow(QMainWindow* board)
         label->setAccessibleName(spoken);
         return label;
     };
-    twoTwoPicture_ = image("twoTwoPicture", aboutTwoTwo(), {593, 600}, tr("two:two"), tr("domino %1").arg("2:2"));
-    oneFourPicture_ =
-        image("oneFourPicture", aboutOneFour(), {2633, 600}, tr("one:four"), tr("domino %1").arg("1:4"));
+    twoTwoPicture_ = image("twoTwoPicture", aboutTwoTwo(), {593, 600}, tr("two:two"),
+                           tr("domino %1").arg("2:2"));
+    oneFourPicture_ = image("oneFourPicture", aboutOneFour(), {2633, 600}, tr("one:four"),
+                            tr("domino %1").arg("1:4"));
     // A label's room ends where the next control in its row begins: a longer text, in the
     // player's language or a wider face, pushes that control on as the window is first
     // shown (makeRoom).

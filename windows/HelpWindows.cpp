@@ -3,9 +3,9 @@
 #include "AboutWindow.h"
 #include "BoardWindow.h"
 #include "HowWindow.h"
+#include "TipTable.h"
 #include "TipWindow.h"
 #include "WhatWindow.h"
-#include "TipTable.h"
 
 #include <QCoreApplication>
 #include <QIcon>

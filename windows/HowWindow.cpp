@@ -19,7 +19,8 @@ constexpr QRect CloseButton{6600, 6360, 1215, 495};
 
 HowWindow::HowWindow(QWidget* owner)
     : HelpDialog(owner, "HowWindow", tr("How to use the program"), Outer, CloseBox::No) {
-    headingLabel_ = addLabel("headingLabel", tr("Welcome to Quorrel"), timesNewRoman(12, true), HeadingAt);
+    headingLabel_ =
+        addLabel("headingLabel", tr("Welcome to Quorrel"), timesNewRoman(12, true), HeadingAt);
     bodyLabel_ = addBody("bodyLabel", HelpTexts::how(), TextArea);
     whatButton_ = addButton("whatButton", tr("&Back to What"), WhatButton);
     tipsButton_ = addButton("tipsButton", tr("&Tips ..."), TipsButton);

@@ -1,8 +1,8 @@
 #include "StartWindow.h"
 
+#include "FixedWindow.h"
 #include "Fonts.h"
 #include "HelpWindows.h"
-#include "FixedWindow.h"
 #include "OuterFrame.h"
 #include "Pictures.h"
 #include "PushButtons.h"
@@ -72,7 +72,8 @@ StartWindow::StartWindow() : Unloadable(this) {
     boxPicture_->setAccessibleName(tr("dominoes in their box"));
     boxPicture_->setGeometry(t.toPixels(QRect(2280, 960, 1215, 1215)));
 
-    createPuzzleButton_ = addButton(client_, t, "createPuzzleButton", tr("Create &Puzzle"), {240, 2400, 1695, 495});
+    createPuzzleButton_ =
+        addButton(client_, t, "createPuzzleButton", tr("Create &Puzzle"), {240, 2400, 1695, 495});
     createPuzzleButton_->setDefault(true);
     createPuzzleButton_->setToolTip(tr("Click me to play"));
     connect(createPuzzleButton_, &QPushButton::clicked, this, [this] { createPuzzle(); });
@@ -122,7 +123,8 @@ void StartWindow::keepSelection() {
 // focus, so the reader does not speak it then.
 void StartWindow::nameList() {
     sizeList_->setAccessibleName(
-        tr("%1 %2 is selected.").arg(questionLabel_->text(), sizeList_->item(selectedRow_)->text()));
+        tr("%1 %2 is selected.")
+            .arg(questionLabel_->text(), sizeList_->item(selectedRow_)->text()));
 }
 
 void StartWindow::createPuzzle() {

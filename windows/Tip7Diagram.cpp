@@ -141,8 +141,9 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
         for (std::size_t i = 0; i < 3; ++i) {
             picture(window, t, QString("verticalBar%1").arg(b.vbars[i]), barPicture(b.vcolours[i]),
                     b.topLeft + VBarAt[i], {Bar, Square}, barName(b.vcolours[i]));
-            picture(window, t, QString("horizontalBar%1").arg(b.hbars[i]), barPicture(b.hcolours[i]),
-                    b.topLeft + HBarAt[i], {Square, Bar}, barName(b.hcolours[i]));
+            picture(window, t, QString("horizontalBar%1").arg(b.hbars[i]),
+                    barPicture(b.hcolours[i]), b.topLeft + HBarAt[i], {Square, Bar},
+                    barName(b.hcolours[i]));
         }
     }
 }

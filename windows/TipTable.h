@@ -4,8 +4,8 @@
 
 #include <QPoint>
 #include <QRect>
-#include <QStringList>
 #include <QSize>
+#include <QStringList>
 
 #include <vector>
 

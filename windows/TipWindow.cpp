@@ -16,19 +16,20 @@ TipWindow::TipWindow(QWidget* owner, int tip, Int highDouble)
       tip_(tip) {
     const TipRow& row = tipRow(tip);
 
-    headingLabel_ =
-        addLabel("headingLabel", tr(row.heading), timesNewRoman(12, true), {0, TipLayout::HeadingTop});
+    headingLabel_ = addLabel("headingLabel", tr(row.heading), timesNewRoman(12, true),
+                             {0, TipLayout::HeadingTop});
     // Centred over the text column once it knows its width. A heading wider than the column
     // wraps within it instead, and the text below makes room for it (makeRoom).
     const QRect column = pixels(TipLayout::Body);
     if (headingLabel_->width() > column.width()) {
         headingLabel_->setWordWrap(true);
         headingLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        headingLabel_->setGeometry(column.left(), headingLabel_->y(), column.width(), headingLabel_->height());
+        headingLabel_->setGeometry(column.left(), headingLabel_->y(), column.width(),
+                                   headingLabel_->height());
     } else {
         const double headingTwips = twips().fromPixelsX(headingLabel_->width());
         headingLabel_->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2),
-                     headingLabel_->y());
+                            headingLabel_->y());
     }
 
     bodyLabel_ = addBody("bodyLabel", HelpTexts::tip(tip, highDouble), TipLayout::Body);

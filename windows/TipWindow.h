@@ -2,8 +2,8 @@
 
 #include "HelpDialog.h"
 
-#include <QCoreApplication>
 #include "Types.h"
+#include <QCoreApplication>
 
 namespace quorrel::ui {
 
@@ -19,7 +19,6 @@ public:
     TipWindow(QWidget* owner, int tip, Int highDouble);
 
     int tip() const { return tip_; }
-
 
 private:
     QLabel* headingLabel_ = nullptr;

@@ -19,7 +19,8 @@ constexpr QRect CloseButton{6360, 4005, 1215, 495};
 
 WhatWindow::WhatWindow(QWidget* owner, Form form)
     : HelpDialog(owner, "WhatWindow", tr("What's going on"), Outer, CloseBox::No) {
-    headingLabel_ = addLabel("headingLabel", tr("Welcome to Quorrel"), timesNewRoman(12, true), HeadingAt);
+    headingLabel_ =
+        addLabel("headingLabel", tr("Welcome to Quorrel"), timesNewRoman(12, true), HeadingAt);
     bodyLabel_ = addBody("bodyLabel", HelpTexts::what(), TextArea);
     closingLineLabel_ = addBody("closingLineLabel", HelpTexts::whatClosingLine(), ClosingLineArea);
     howButton_ = addButton("howButton", tr("How ..."), HowButton);

@@ -1,8 +1,8 @@
 #include "WinDialog.h"
 
+#include "FixedWindow.h"
 #include "Fonts.h"
 #include "HelpWindows.h"
-#include "FixedWindow.h"
 #include "PushButtons.h"
 #include "Twips.h"
 
@@ -27,11 +27,13 @@ WinDialog::WinDialog(QWidget* board, Int highDouble) : QDialog(board), highDoubl
     messageLabel_->setWordWrap(true);
     messageLabel_->setGeometry(t.toPixels(QRect(240, 240, 4215, 735)));
 
-    sameSizeButton_ = addButton(this, t, "sameSizeButton", tr("&Same Size"), {240, 1440, 1215, 495});
+    sameSizeButton_ =
+        addButton(this, t, "sameSizeButton", tr("&Same Size"), {240, 1440, 1215, 495});
     sameSizeButton_->setDefault(true);
     connect(sameSizeButton_, &QPushButton::clicked, this, &WinDialog::sameSizeChosen);
 
-    changeSizeButton_ = addButton(this, t, "changeSizeButton", tr("&Change Size"), {1620, 1440, 1455, 495});
+    changeSizeButton_ =
+        addButton(this, t, "changeSizeButton", tr("&Change Size"), {1620, 1440, 1455, 495});
     connect(changeSizeButton_, &QPushButton::clicked, this, &WinDialog::changeSizeChosen);
 
     quitButton_ = addButton(this, t, "quitButton", tr("&Quit"), {3240, 1440, 1215, 495});
@@ -56,8 +58,7 @@ void WinDialog::unload() {
 }
 
 void WinDialog::reject() {
-    if (!unloaded_)
-        quitButton_->click();
+    if (!unloaded_) quitButton_->click();
 }
 
 } // namespace quorrel::ui

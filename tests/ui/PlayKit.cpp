@@ -5,10 +5,10 @@
 
 #include "Bar.h"
 #include "BoardWindow.h"
-#include "WinDialog.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "WinDialog.h"
 
 #include "Game.h"
 
@@ -22,8 +22,7 @@ BarRef openBar(Family family) {
     const BoardState& m = game();
     for (Int i = 0; i < m.NumBars(family); ++i) {
         const BarRef ref{family, i};
-        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)])
-            return ref;
+        if (!m.IsBorder(ref) && m.State(ref) == BarOpen && m.InPile[m.BarDomino(ref)]) return ref;
     }
     return {};
 }

@@ -4,12 +4,12 @@
 #include "HelpKit.h"
 #include "PlayKit.h"
 
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "HelpWindows.h"
+#include "StartWindow.h"
+#include "TestKit.h"
+#include "WinDialog.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -62,8 +62,9 @@ QList<std::pair<QString, Open>> everyWindow(Check check) {
     all.append({"What", fromBoard([](ui::BoardWindow* b) { ui::openWhat(b, b->highDouble()); })});
     all.append({"How", fromBoard([](ui::BoardWindow* b) { ui::openHow(b, b->highDouble()); })});
     for (int tip = 1; tip <= 9; ++tip)
-        all.append({QString("Tip %1").arg(tip),
-                    fromBoard([tip](ui::BoardWindow* b) { ui::openTip(b, tip, b->highDouble()); })});
+        all.append({QString("Tip %1").arg(tip), fromBoard([tip](ui::BoardWindow* b) {
+                        ui::openTip(b, tip, b->highDouble());
+                    })});
     all.append({"About", fromBoard([](ui::BoardWindow* b) { ui::openAbout(b); })});
     all.append({"Hints", fromBoard([](ui::BoardWindow* b) { ui::openHints(b); })});
     all.append({"Keys", fromBoard([](ui::BoardWindow* b) { ui::openKeys(b); })});

@@ -8,12 +8,12 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 

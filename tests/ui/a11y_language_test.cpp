@@ -58,12 +58,14 @@ private slots:
         const Int cell = m.CellIndex(2, 3);
         QCOMPARE(nameOf(board->square(cell)),
                  said(freeSquare).arg(m.CellValue(cell)).arg(2).arg(3));
-        QCOMPARE(nameOf(board->hiddenButton()), said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
+        QCOMPARE(nameOf(board->hiddenButton()),
+                 said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
 
         const BarRef joint = playkit::openBar(Family::Vertical);
         const Int d = m.BarDomino(joint);
         QVERIFY(dropDomino(board, d, bar(board, joint), {2, 2}));
-        QCOMPARE(news(board), saidOfMove("placed %1, %n dominoes left", int(m.DominoesLeft)).arg(domino(d)));
+        QCOMPARE(news(board),
+                 saidOfMove("placed %1, %n dominoes left", int(m.DominoesLeft)).arg(domino(d)));
         // One left and many left are told apart, as the language counts.
         const char* placed = "placed %1, %n dominoes left";
         QVERIFY(saidOfMove(placed, 1) != saidOfMove(placed, 2).replace("2", "1"));

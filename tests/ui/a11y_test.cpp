@@ -8,12 +8,12 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 
@@ -111,13 +111,13 @@ private slots:
     // a reader.
     void windowsNameTheirPictures() {
         testkit::flow().showStartWindow();
-        StartWindow* menu = testkit::flow().startWindow();
-        QCOMPARE(nameOf(menu->sizeList()),
+        StartWindow* start = testkit::flow().startWindow();
+        QCOMPARE(nameOf(start->sizeList()),
                  QString("What is the highest double you want to use ? 6:6 is selected."));
-        menu->sizeList()->setCurrentRow(0);
-        QCOMPARE(nameOf(menu->sizeList()),
+        start->sizeList()->setCurrentRow(0);
+        QCOMPARE(nameOf(start->sizeList()),
                  QString("What is the highest double you want to use ? 3:3 is selected."));
-        QVERIFY(!nameOf(menu->findChild<QLabel*>("boxPicture")).isEmpty());
+        QVERIFY(!nameOf(start->findChild<QLabel*>("boxPicture")).isEmpty());
         reset();
 
         BoardWindow* board = openBoard(3, seededRandom(1));
@@ -136,7 +136,8 @@ private slots:
         QStringList labels;
         helpkit::inspect([board] { board->menuEntry(BoardWindow::Entry::About)->trigger(); },
                          [&](QDialog* w) {
-                             for (const char* label : {"writtenByLabel", "authorLabel", "dateLabel", "versionLabel"})
+                             for (const char* label :
+                                  {"writtenByLabel", "authorLabel", "dateLabel", "versionLabel"})
                                  labels << nameOf(w->findChild<QLabel*>(label));
                          });
         QCOMPARE(labels, (QStringList{"Written by the Quorrel team", "Written by the Quorrel team",

@@ -9,8 +9,8 @@
 #include "PileLabel.h"
 #include "Square.h"
 
-#include "DominoMime.h"
 #include "BoardState.h"
+#include "DominoMime.h"
 
 #include <QDrag>
 #include <QPushButton>

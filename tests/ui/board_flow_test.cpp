@@ -6,13 +6,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "Game.h"
 
@@ -96,7 +96,8 @@ private slots:
             QVERIFY(testkit::flow().board()->isVisible());
             QCOMPARE(testkit::flow().board()->frameGeometry().size(), outer);
             QCOMPARE(int(testkit::flow().board()->highDouble()), n);
-            QCOMPARE(testkit::flow().board()->game().state().DominoesLeft, testkit::flow().board()->game().state().NumDominoes);
+            QCOMPARE(testkit::flow().board()->game().state().DominoesLeft,
+                     testkit::flow().board()->game().state().NumDominoes);
             QVERIFY(!testkit::flow().startWindow());
             QVERIFY(!testkit::flow().endRequested());
             break;
@@ -189,16 +190,18 @@ private slots:
         QMessageBox::Icon icon = QMessageBox::Warning;
         int buttons = 0;
         bool boardBlocked = false;
-        const bool came = withModal([&] { board->menuEntry(BoardWindow::Entry::Hints)->trigger(); }, [&](QDialog* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            QVERIFY(box);
-            text = box->text();
-            title = box->windowTitle();
-            icon = box->icon();
-            buttons = int(box->buttons().size());
-            boardBlocked = box->parentWidget() == board && box->isModal();
-            box->button(QMessageBox::Ok)->click();
-        });
+        const bool came = withModal([&] { board->menuEntry(BoardWindow::Entry::Hints)->trigger(); },
+                                    [&](QDialog* modal) {
+                                        auto* box = qobject_cast<QMessageBox*>(modal);
+                                        QVERIFY(box);
+                                        text = box->text();
+                                        title = box->windowTitle();
+                                        icon = box->icon();
+                                        buttons = int(box->buttons().size());
+                                        boardBlocked =
+                                            box->parentWidget() == board && box->isModal();
+                                        box->button(QMessageBox::Ok)->click();
+                                    });
         QVERIFY(came);
         QCOMPARE(text, QString("Maybe in version 3..."));
         QCOMPARE(title, QString("Hints"));

@@ -4,15 +4,15 @@
 #include "PlayKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "TestKit.h"
 
-#include "DominoMime.h"
 #include "BoardState.h"
+#include "DominoMime.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -230,7 +230,8 @@ private slots:
             return;
         }
         QVERIFY(came);
-        QCOMPARE(opened, QCoreApplication::translate("TipWindow", qPrintable(QString("Tip # %1").arg(tip))));
+        QCOMPARE(opened, QCoreApplication::translate("TipWindow",
+                                                     qPrintable(QString("Tip # %1").arg(tip))));
         QVERIFY(!tips->isVisible());
     }
 };

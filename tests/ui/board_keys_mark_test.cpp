@@ -6,13 +6,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "CursorMark.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 
@@ -103,12 +103,12 @@ private slots:
                                                     CursorMark::Thickness, CursorMark::Thickness);
         };
         testkit::flow().showStartWindow();
-        StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
-        QVERIFY(framed(static_cast<QWidget*>(menu->sizeList())));
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start));
+        QVERIFY(framed(static_cast<QWidget*>(start->sizeList())));
         key(Qt::Key_Tab);
-        QVERIFY(framed(menu->createPuzzleButton()));
-        QVERIFY(!framed(static_cast<QWidget*>(menu->sizeList())));
+        QVERIFY(framed(start->createPuzzleButton()));
+        QVERIFY(!framed(static_cast<QWidget*>(start->sizeList())));
         reset();
 
         BoardWindow* board = openActive(3, 1);

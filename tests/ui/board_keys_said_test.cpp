@@ -5,8 +5,8 @@
 #include "ModalKit.h"
 #include "TestKit.h"
 
-#include "BoardWindow.h"
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "Square.h"
 
 #include "BoardState.h"

@@ -5,13 +5,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "CursorMark.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "Game.h"
 

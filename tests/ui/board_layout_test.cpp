@@ -3,12 +3,12 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "TestKit.h"
 
 #include "Game.h"
 
@@ -164,8 +164,9 @@ private slots:
         BoardWindow* board = openBoard(6);
         const QString caption = board->pileLabel(20)->text();
         QCOMPARE(caption, QString(" 3: 4"));
-        QCOMPARE(board->game().state().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
-                 Int(20));
+        QCOMPARE(
+            board->game().state().DominoOf[caption.at(1).digitValue()][caption.at(4).digitValue()],
+            Int(20));
         QCOMPARE(board->pileLabel(1)->text(), QString(" 0: 0"));
         QCOMPARE(board->pileLabel(28)->text(), QString(" 6: 6"));
     }

@@ -3,12 +3,12 @@
 #include "BoardKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "TestKit.h"
 
 #include "BoardState.h"
 

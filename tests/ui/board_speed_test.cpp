@@ -5,10 +5,10 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
+#include "GameFlow.h"
 #include "Square.h"
+#include "StartWindow.h"
 
 #include "BoardState.h"
 
@@ -46,12 +46,12 @@ private slots:
         std::vector<double> ms, painted;
         for (int run = 0; run < 15; ++run) {
             testkit::flow().showStartWindow();
-            StartWindow* menu = testkit::flow().startWindow();
-            menu->sizeList()->setCurrentRow(6);
+            StartWindow* start = testkit::flow().startWindow();
+            start->sizeList()->setCurrentRow(6);
             testkit::settle();
             QElapsedTimer clock;
             clock.start();
-            menu->createPuzzleButton()->click();
+            start->createPuzzleButton()->click();
             ms.push_back(double(clock.nsecsElapsed()) / 1e6);
             QCoreApplication::processEvents(); // the first paint of the board
             painted.push_back(double(clock.nsecsElapsed()) / 1e6);

@@ -2,9 +2,9 @@
 #include "TestKit.h"
 
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "GameFlow.h"
 #include "Game.h"
+#include "GameFlow.h"
+#include "StartWindow.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -25,23 +25,23 @@ private slots:
 
     void opensCentredWithSixSixSelected() {
         testkit::flow().showStartWindow();
-        StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(menu && menu->isVisible());
-        QCOMPARE(menu->windowTitle(), QString("Welcome to Quorrel"));
-        QCOMPARE(menu->frameGeometry().size(), QSize(250, 264));
-        const QRect screen = menu->screen()->geometry();
-        QCOMPARE(menu->frameGeometry().left(), (screen.width() - 250) / 2);
-        QCOMPARE(menu->frameGeometry().top(), (screen.height() - 264) / 2);
-        QCOMPARE(menu->sizeList()->count(), 7);
-        QCOMPARE(menu->sizeList()->currentItem()->text(), QString("6:6"));
-        QVERIFY(menu->sizeList()->currentItem()->isSelected());
-        QCOMPARE(menu->focusWidget(), menu->sizeList());
-        QVERIFY(!(menu->windowFlags() & Qt::WindowCloseButtonHint));
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(start && start->isVisible());
+        QCOMPARE(start->windowTitle(), QString("Welcome to Quorrel"));
+        QCOMPARE(start->frameGeometry().size(), QSize(250, 264));
+        const QRect screen = start->screen()->geometry();
+        QCOMPARE(start->frameGeometry().left(), (screen.width() - 250) / 2);
+        QCOMPARE(start->frameGeometry().top(), (screen.height() - 264) / 2);
+        QCOMPARE(start->sizeList()->count(), 7);
+        QCOMPARE(start->sizeList()->currentItem()->text(), QString("6:6"));
+        QVERIFY(start->sizeList()->currentItem()->isSelected());
+        QCOMPARE(start->focusWidget(), start->sizeList());
+        QVERIFY(!(start->windowFlags() & Qt::WindowCloseButtonHint));
         // Controls keep the twip layout at 15 twips a pixel.
-        QCOMPARE(menu->createPuzzleButton()->geometry(), QRect(16, 160, 113, 33));
-        QCOMPARE(menu->quitButton()->geometry(), QRect(152, 160, 81, 33));
-        QCOMPARE(menu->boxPicture()->geometry(), QRect(152, 64, 81, 81));
-        QVERIFY(menu->createPuzzleButton()->geometry().bottom() < menu->client()->height());
+        QCOMPARE(start->createPuzzleButton()->geometry(), QRect(16, 160, 113, 33));
+        QCOMPARE(start->quitButton()->geometry(), QRect(152, 160, 81, 33));
+        QCOMPARE(start->boxPicture()->geometry(), QRect(152, 64, 81, 81));
+        QVERIFY(start->createPuzzleButton()->geometry().bottom() < start->client()->height());
     }
 
     void listNeverLosesItsSelection() {
@@ -67,17 +67,17 @@ private slots:
         QFETCH(int, ups);
         QFETCH(int, highDouble);
         testkit::flow().showStartWindow();
-        QPointer<StartWindow> menu = testkit::flow().startWindow();
+        QPointer<StartWindow> start = testkit::flow().startWindow();
         for (int i = 0; i < ups; ++i)
-            QTest::keyClick(menu->sizeList(), Qt::Key_Up);
-        QTest::keyClick(menu->sizeList(), Qt::Key_Return);
+            QTest::keyClick(start->sizeList(), Qt::Key_Up);
+        QTest::keyClick(start->sizeList(), Qt::Key_Return);
         QVERIFY(testkit::flow().board());
         QVERIFY(testkit::flow().board()->isVisible());
         QCOMPARE(int(testkit::flow().board()->game().state().HighDouble), highDouble);
         QCOMPARE(int(testkit::flow().board()->game().state().NumRows), highDouble + 1);
         QVERIFY(!testkit::flow().startWindow());
         settle();
-        QVERIFY(menu.isNull());
+        QVERIFY(start.isNull());
         QVERIFY(!testkit::flow().endRequested());
     }
 
@@ -91,19 +91,27 @@ private slots:
     void quitEscapeAndCloseRequestEndTheProgram() {
         QFETCH(int, how);
         testkit::flow().showStartWindow();
-        QPointer<StartWindow> menu = testkit::flow().startWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QPointer<StartWindow> start = testkit::flow().startWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start));
         switch (how) {
-        case 0: QTest::mouseClick(menu->quitButton(), Qt::LeftButton); break;
-        case 1: QTest::keyClick(menu->sizeList(), Qt::Key_Escape); break;
-        case 2: QTest::keyClick(menu->createPuzzleButton(), Qt::Key_Q, Qt::AltModifier); break;
-        default: menu->close(); break;
+        case 0:
+            QTest::mouseClick(start->quitButton(), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(start->sizeList(), Qt::Key_Escape);
+            break;
+        case 2:
+            QTest::keyClick(start->createPuzzleButton(), Qt::Key_Q, Qt::AltModifier);
+            break;
+        default:
+            start->close();
+            break;
         }
         // An access key clicks its button a moment later, as the button animates.
         QTRY_VERIFY(testkit::flow().endRequested());
         QVERIFY(!testkit::flow().startWindow());
         settle();
-        QVERIFY(menu.isNull());
+        QVERIFY(start.isNull());
     }
 
     void reopensWithSixSixWhateverWasChosen() {

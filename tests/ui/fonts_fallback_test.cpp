@@ -5,13 +5,13 @@
 #include "HelpKit.h"
 #include "PlayKit.h"
 
+#include "BoardWindow.h"
 #include "Fonts.h"
 #include "GameFlow.h"
-#include "TestKit.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "HelpWindows.h"
+#include "StartWindow.h"
+#include "TestKit.h"
+#include "WinDialog.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -45,13 +45,15 @@ void textFits(QWidget* window) {
         for (qsizetype j = i + 1; j < texts.size(); ++j) {
             const QRect a(texts[i]->mapTo(window, QPoint()), texts[i]->size());
             const QRect b(texts[j]->mapTo(window, QPoint()), texts[j]->size());
-            QVERIFY2(!a.intersects(b), qPrintable(where(texts[i]) + " overlaps " + where(texts[j])));
+            QVERIFY2(!a.intersects(b),
+                     qPrintable(where(texts[i]) + " overlaps " + where(texts[j])));
         }
     for (QPushButton* button : window->findChildren<QPushButton*>()) {
         if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
         const int caption =
             button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width();
-        QVERIFY2(caption + 4 <= button->width(), qPrintable(where(button) + " cuts its caption off"));
+        QVERIFY2(caption + 4 <= button->width(),
+                 qPrintable(where(button) + " cuts its caption off"));
     }
 }
 
@@ -66,7 +68,8 @@ class FontsFallbackTest : public QObject {
 private slots:
     // Without this the test would pass on the faces it is meant to do without.
     void onlyDejaVuIsThere() {
-        for (const QFont& font : {ui::arial(9.75), ui::timesNewRoman(12, true), ui::msSansSerif(12)})
+        for (const QFont& font :
+             {ui::arial(9.75), ui::timesNewRoman(12, true), ui::msSansSerif(12)})
             QVERIFY2(QFontInfo(font).family().startsWith("DejaVu"),
                      qPrintable(QFontInfo(font).family() + " stands in"));
     }
@@ -74,15 +77,16 @@ private slots:
 
     void startWindowAndItsWhat() {
         testkit::flow().showStartWindow();
-        ui::StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
-        textFits(menu);
-        inspectText([menu] { ui::openReducedWhat(menu); });
+        ui::StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(start && QTest::qWaitForWindowExposed(start));
+        textFits(start);
+        inspectText([start] { ui::openReducedWhat(start); });
     }
 
     void boards_data() {
         QTest::addColumn<int>("n");
-        for (int n : {3, 9}) QTest::addRow("%d:%d", n, n) << n;
+        for (int n : {3, 9})
+            QTest::addRow("%d:%d", n, n) << n;
     }
     void boards() {
         QFETCH(int, n);
@@ -93,20 +97,28 @@ private slots:
 
     void helpWindows_data() {
         QTest::addColumn<QString>("window");
-        for (const char* w : {"what", "how", "about", "hints", "keys"}) QTest::newRow(w) << w;
-        for (int tip = 1; tip <= 9; ++tip) QTest::addRow("tip %d", tip) << QString("tip %1").arg(tip);
+        for (const char* w : {"what", "how", "about", "hints", "keys"})
+            QTest::newRow(w) << w;
+        for (int tip = 1; tip <= 9; ++tip)
+            QTest::addRow("tip %d", tip) << QString("tip %1").arg(tip);
     }
     void helpWindows() {
         QFETCH(QString, window);
         BoardWindow* board = boardkit::openBoard(6);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
         const Int n = board->highDouble();
-        if (window == "what") inspectText([board, n] { ui::openWhat(board, n); });
-        else if (window == "how") inspectText([board, n] { ui::openHow(board, n); });
-        else if (window == "about") inspectText([board] { ui::openAbout(board); });
-        else if (window == "hints") inspectText([board] { ui::openHints(board); });
-        else if (window == "keys") inspectText([board] { ui::openKeys(board); });
-        else inspectText([board, n, window] { ui::openTip(board, window.mid(4).toInt(), n); });
+        if (window == "what")
+            inspectText([board, n] { ui::openWhat(board, n); });
+        else if (window == "how")
+            inspectText([board, n] { ui::openHow(board, n); });
+        else if (window == "about")
+            inspectText([board] { ui::openAbout(board); });
+        else if (window == "hints")
+            inspectText([board] { ui::openHints(board); });
+        else if (window == "keys")
+            inspectText([board] { ui::openKeys(board); });
+        else
+            inspectText([board, n, window] { ui::openTip(board, window.mid(4).toInt(), n); });
     }
 
     void winDialog() {

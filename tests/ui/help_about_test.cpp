@@ -116,7 +116,8 @@ private slots:
             const QImage expected =
                 QImage(":/about/wow-cursor.png").convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(wow.pixmap().toImage().convertToFormat(QImage::Format_ARGB32), expected);
-            for (const char* name : {"writtenByLabel", "dateLabel", "oneFourPicture", "twoTwoPicture", "versionLabel"})
+            for (const char* name :
+                 {"writtenByLabel", "dateLabel", "oneFourPicture", "twoTwoPicture", "versionLabel"})
                 QCOMPARE(w->findChild<QWidget*>(name)->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(button(w, "okButton")->cursor().shape(), Qt::ArrowCursor);
             QCOMPARE(board->cursor().shape(), Qt::ArrowCursor);

@@ -5,11 +5,11 @@
 #include "ModalKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
-#include "TestKit.h"
-#include "BoardWindow.h"
-#include "HelpWindows.h"
 #include "BoardState.h"
+#include "BoardWindow.h"
+#include "GameFlow.h"
+#include "HelpWindows.h"
+#include "TestKit.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -119,12 +119,15 @@ private slots:
     void pagesThereAndBackByMouse() {
         Owner owner;
         const QRect ownerGeometry = owner.geometry();
-        QList<QPair<QString, QString>> walk{{"WhatWindow", "howButton"}, {"HowWindow", "tipsButton"}};
+        QList<QPair<QString, QString>> walk{{"WhatWindow", "howButton"},
+                                            {"HowWindow", "tipsButton"}};
         for (int n = 1; n <= 8; ++n)
             walk.append({tipName(n), "nextButton"});
         for (int n = 9; n >= 2; --n)
             walk.append({tipName(n), "backButton"});
-        walk.append({{"TipWindow1", "backButton"}, {"HowWindow", "whatButton"}, {"WhatWindow", "closeButton"}});
+        walk.append({{"TipWindow1", "backButton"},
+                     {"HowWindow", "whatButton"},
+                     {"WhatWindow", "closeButton"}});
 
         ModalScript script;
         int loopLevel = -1;
@@ -171,7 +174,7 @@ private slots:
 
         QTest::newRow("access keys page both ways")
             << "How" << QStringList{"Alt+T>TipWindow1", "Alt+T>TipWindow2", "Alt+B>TipWindow1",
-                                    "Alt+B>HowWindow",   "Alt+B>WhatWindow",  "Alt+C>"};
+                                    "Alt+B>HowWindow",  "Alt+B>WhatWindow", "Alt+C>"};
         QTest::newRow("Alt+C closes a tip") << "Tip 4" << QStringList{"Alt+C>"};
         QTest::newRow("Alt+C closes How") << "How" << QStringList{"Alt+C>"};
         QTest::newRow("nothing pages beyond Tip 9")
@@ -180,7 +183,8 @@ private slots:
             << "What" << QStringList{"Alt+H>WhatWindow", "Return>HowWindow", "Escape>"};
         QTest::newRow("Tab moves the focus, Enter presses the focused button")
             << "How"
-            << QStringList{"Tab, Tab, Return>WhatWindow", "Tab, Tab, Return>HowWindow", "Tab, Return>"};
+            << QStringList{"Tab, Tab, Return>WhatWindow", "Tab, Tab, Return>HowWindow",
+                           "Tab, Return>"};
         QTest::newRow("Tip 1's back button leads to How")
             << "Tip 1" << QStringList{"Tab, Tab, Return>HowWindow", "Escape>"};
         QTest::newRow("Tip 9 tabs between Close and Back")

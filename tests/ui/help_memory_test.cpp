@@ -6,8 +6,8 @@
 #include "ModalKit.h"
 #include "TestKit.h"
 
-#include "GameFlow.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "StartWindow.h"
 
 #include <QAction>

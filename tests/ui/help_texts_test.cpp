@@ -122,12 +122,14 @@ const char* const TipHeading[10] = {nullptr,
 QStringList tipTexts(int n, int highDouble) {
     QStringList texts{QString("title: Tip # %1").arg(n), QString("headingLabel: ") + TipHeading[n],
                       "bodyLabel: " + (n == 1 ? tipOneText(highDouble + 2) : TipText[n]),
-                      n == 1 ? "backButton: &Back to How" : "backButton: &Back", "closeButton: &Close"};
+                      n == 1 ? "backButton: &Back to How" : "backButton: &Back",
+                      "closeButton: &Close"};
     if (n < 9) texts << "nextButton: Next &Tip";
     if (n == 7)
-        texts << "exampleCaption: Example : In either of these cases, (notice the digonal in each "
-                 "case) ..."
-              << "conclusionCaption: ... you can freely mark either one of the blue bars as a wall.";
+        texts
+            << "exampleCaption: Example : In either of these cases, (notice the digonal in each "
+               "case) ..."
+            << "conclusionCaption: ... you can freely mark either one of the blue bars as a wall.";
     texts.sort();
     return texts;
 }
@@ -143,28 +145,30 @@ private slots:
         QTest::addColumn<QString>("window");
         QTest::addColumn<int>("highDouble");
         QTest::addColumn<QStringList>("texts");
-        const QString whatClosing = "closingLineLabel:   Click Close to return to the game, or the How "
-                                    "button for instructions on using this interface.";
+        const QString whatClosing =
+            "closingLineLabel:   Click Close to return to the game, or the How "
+            "button for instructions on using this interface.";
         QStringList what{"title: What's going on", "headingLabel: Welcome to Quorrel",
-                         "bodyLabel: " + WhatText,   whatClosing,
-                         "howButton: How ...",        "closeButton: &Close"};
+                         "bodyLabel: " + WhatText, whatClosing,
+                         "howButton: How ...",     "closeButton: &Close"};
         what.sort();
         QTest::newRow("What") << "What" << 6 << what;
         QStringList reduced{"title: What's going on", "headingLabel: Welcome to Quorrel",
                             "bodyLabel: " + WhatText, "closeButton: &Close"};
         reduced.sort();
         QTest::newRow("reduced What") << "Reduced" << 6 << reduced;
-        QStringList how{
-            "title: How to use the program", "headingLabel: Welcome to Quorrel", "bodyLabel: " + HowText,
-            "whatButton: &Back to What",        "tipsButton: &Tips ...",         "closeButton: &Close"};
+        QStringList how{"title: How to use the program", "headingLabel: Welcome to Quorrel",
+                        "bodyLabel: " + HowText,         "whatButton: &Back to What",
+                        "tipsButton: &Tips ...",         "closeButton: &Close"};
         how.sort();
         QTest::newRow("How") << "How" << 6 << how;
         for (int n = 1; n <= 9; ++n)
             QTest::addRow("Tip %d", n) << QString("Tip %1").arg(n) << 6 << tipTexts(n, 6);
         QTest::newRow("Tip 1 on 3:3") << "Tip 1" << 3 << tipTexts(1, 3);
         QTest::newRow("Tip 1 on 9:9") << "Tip 1" << 9 << tipTexts(1, 9);
-        QStringList about{"title: About",     "writtenByLabel: Written by",  "authorLabel: the Quorrel team",
-                          "dateLabel: Feb 2001", "versionLabel: Version 2.0", "okButton: OK"};
+        QStringList about{
+            "title: About",        "writtenByLabel: Written by", "authorLabel: the Quorrel team",
+            "dateLabel: Feb 2001", "versionLabel: Version 2.0",  "okButton: OK"};
         about.sort();
         QTest::newRow("About") << "About" << 3 << about;
     }

@@ -4,8 +4,8 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "BoardWindow.h"
 #include "BoardState.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 
 #include <QAction>
@@ -64,22 +64,26 @@ private slots:
         QTest::addColumn<QStringList>("hbars");
         QTest::addColumn<QColor>("freeBars");
         const QColor silver(0xC0, 0xC0, 0xC0), blue(0, 0, 0xFF);
-        QTest::newRow("upper left") << QPoint(320, 56) << QList<int>{3, 5, 6, 3}
-                                    << QStringList{"square9", "square15", "square18", "square0"}
-                                    << QStringList{"verticalBar1", "verticalBar0", "verticalBar2"}
-                                    << QStringList{"horizontalBar0", "horizontalBar1", "horizontalBar2"} << silver;
-        QTest::newRow("upper right") << QPoint(448, 56) << QList<int>{0, 2, 2, 5}
-                                     << QStringList{"square3", "square2", "square1", "square4"}
-                                     << QStringList{"verticalBar4", "verticalBar3", "verticalBar5"}
-                                     << QStringList{"horizontalBar3", "horizontalBar4", "horizontalBar5"} << silver;
-        QTest::newRow("lower left") << QPoint(320, 184) << QList<int>{3, 5, 6, 3}
-                                    << QStringList{"square7", "square6", "square5", "square8"}
-                                    << QStringList{"verticalBar7", "verticalBar6", "verticalBar8"}
-                                    << QStringList{"horizontalBar6", "horizontalBar7", "horizontalBar8"} << blue;
-        QTest::newRow("lower right") << QPoint(448, 184) << QList<int>{0, 2, 2, 5}
-                                     << QStringList{"square12", "square11", "square10", "square13"}
-                                     << QStringList{"verticalBar10", "verticalBar9", "verticalBar11"}
-                                     << QStringList{"horizontalBar9", "horizontalBar10", "horizontalBar11"} << blue;
+        QTest::newRow("upper left")
+            << QPoint(320, 56) << QList<int>{3, 5, 6, 3}
+            << QStringList{"square9", "square15", "square18", "square0"}
+            << QStringList{"verticalBar1", "verticalBar0", "verticalBar2"}
+            << QStringList{"horizontalBar0", "horizontalBar1", "horizontalBar2"} << silver;
+        QTest::newRow("upper right")
+            << QPoint(448, 56) << QList<int>{0, 2, 2, 5}
+            << QStringList{"square3", "square2", "square1", "square4"}
+            << QStringList{"verticalBar4", "verticalBar3", "verticalBar5"}
+            << QStringList{"horizontalBar3", "horizontalBar4", "horizontalBar5"} << silver;
+        QTest::newRow("lower left")
+            << QPoint(320, 184) << QList<int>{3, 5, 6, 3}
+            << QStringList{"square7", "square6", "square5", "square8"}
+            << QStringList{"verticalBar7", "verticalBar6", "verticalBar8"}
+            << QStringList{"horizontalBar6", "horizontalBar7", "horizontalBar8"} << blue;
+        QTest::newRow("lower right")
+            << QPoint(448, 184) << QList<int>{0, 2, 2, 5}
+            << QStringList{"square12", "square11", "square10", "square13"}
+            << QStringList{"verticalBar10", "verticalBar9", "verticalBar11"}
+            << QStringList{"horizontalBar9", "horizontalBar10", "horizontalBar11"} << blue;
     }
     void tipSevenBlocks() {
         QFETCH(QPoint, at);
@@ -129,7 +133,8 @@ private slots:
                              qPrintable(child->objectName()));
             }
             QVERIFY(!w->acceptDrops());
-            for (const char* name : {"square9", "verticalBar1", "horizontalBar2", "conclusionCaption"}) {
+            for (const char* name :
+                 {"square9", "verticalBar1", "horizontalBar2", "conclusionCaption"}) {
                 QWidget* target = w->findChild<QWidget*>(name);
                 QCOMPARE(w->childAt(target->geometry().center()), nullptr);
                 QTest::mouseClick(w, Qt::LeftButton, {}, target->geometry().center());

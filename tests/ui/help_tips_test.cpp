@@ -4,8 +4,8 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "BoardWindow.h"
 #include "BoardState.h"
+#include "BoardWindow.h"
 #include "Pictures.h"
 
 #include <QAction>

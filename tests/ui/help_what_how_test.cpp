@@ -3,12 +3,12 @@
 #include "HelpKit.h"
 #include "ModalKit.h"
 
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "HelpWindows.h"
+#include "StartWindow.h"
+#include "TestKit.h"
+#include "WinDialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -58,7 +58,8 @@ private slots:
         QTest::newRow("How") << "How"
                              << "HowWindow"
                              << "How to use the program" << QSize(535, 481)
-                             << QStringList{"tipsButton", "closeButton", "whatButton", "tipsButton"};
+                             << QStringList{"tipsButton", "closeButton", "whatButton",
+                                            "tipsButton"};
     }
     void window() {
         QFETCH(QString, form);
@@ -87,23 +88,25 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QRect>("geometry");
         QTest::newRow("What whatBody_") << "What"
-                                      << "bodyLabel" << QRect(8, 48, 513, 145);
-        QTest::newRow("What closingLineLabel") << "What" << "closingLineLabel" << QRect(8, 216, 513, 41);
+                                        << "bodyLabel" << QRect(8, 48, 513, 145);
+        QTest::newRow("What closingLineLabel") << "What"
+                                               << "closingLineLabel" << QRect(8, 216, 513, 41);
         QTest::newRow("What howButton") << "What"
-                                     << "howButton" << QRect(232, 267, 81, 33);
+                                        << "howButton" << QRect(232, 267, 81, 33);
         QTest::newRow("What closeButton_") << "What"
-                                       << "closeButton" << QRect(424, 267, 81, 33);
+                                           << "closeButton" << QRect(424, 267, 81, 33);
         QTest::newRow("reduced whatBody_") << "Reduced"
-                                         << "bodyLabel" << QRect(8, 48, 513, 145);
+                                           << "bodyLabel" << QRect(8, 48, 513, 145);
         QTest::newRow("reduced closeButton centred") << "Reduced"
-                                                  << "closeButton" << QRect(226, 267, 81, 33);
-        QTest::newRow("How bodyLabel") << "How" << "bodyLabel" << QRect(16, 40, 505, 369);
+                                                     << "closeButton" << QRect(226, 267, 81, 33);
+        QTest::newRow("How bodyLabel") << "How"
+                                       << "bodyLabel" << QRect(16, 40, 505, 369);
         QTest::newRow("How whatButton_") << "How"
-                                     << "whatButton" << QRect(24, 424, 97, 33);
+                                         << "whatButton" << QRect(24, 424, 97, 33);
         QTest::newRow("How tipsButton") << "How"
-                                     << "tipsButton" << QRect(227, 424, 81, 33);
+                                        << "tipsButton" << QRect(227, 424, 81, 33);
         QTest::newRow("How closeButton_") << "How"
-                                      << "closeButton" << QRect(440, 424, 81, 33);
+                                          << "closeButton" << QRect(440, 424, 81, 33);
     }
     void controls() {
         QFETCH(QString, form);
@@ -180,11 +183,11 @@ private slots:
     // How window; the board's menu later opens the full form again.
     void reducedFormIsNotKept() {
         testkit::flow().showStartWindow();
-        ui::StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(menu);
-        inspect([menu] { menu->huhEntry()->trigger(); },
-                [menu](QDialog* w) {
-                    QCOMPARE(w->parentWidget(), menu);
+        ui::StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(start);
+        inspect([start] { start->huhEntry()->trigger(); },
+                [start](QDialog* w) {
+                    QCOMPARE(w->parentWidget(), start);
                     QPushButton* how = button(w, "howButton");
                     QVERIFY(!how->isVisible());
                     QVERIFY(!how->isEnabled());
@@ -195,8 +198,8 @@ private slots:
                     QTest::mouseClick(how, Qt::LeftButton);
                     QVERIFY(w->isVisible());
                 });
-        QCOMPARE(testkit::flow().startWindow(), menu);
-        QVERIFY(menu->isVisible());
+        QCOMPARE(testkit::flow().startWindow(), start);
+        QVERIFY(start->isVisible());
 
         ui::BoardWindow* board = boardkit::openBoard(3);
         inspect([board] { board->menuEntry(ui::BoardWindow::Entry::What)->trigger(); },
@@ -211,15 +214,15 @@ private slots:
     // window, the full one over the board; and the full one over the win dialog.
     void f1OpensWhat() {
         testkit::flow().showStartWindow();
-        ui::StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(menu);
-        menu->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(menu));
+        ui::StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(start);
+        start->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(start));
         bool opened = false;
-        inspect([menu] { QTest::keyClick(menu->sizeList(), Qt::Key_F1); },
+        inspect([start] { QTest::keyClick(start->sizeList(), Qt::Key_F1); },
                 [&](QDialog* w) {
                     opened = true;
-                    QCOMPARE(w->parentWidget(), menu);
+                    QCOMPARE(w->parentWidget(), start);
                     QCOMPARE(w->objectName(), QString("WhatWindow"));
                     QVERIFY(!button(w, "howButton")->isVisible());
                 });
@@ -251,7 +254,8 @@ private slots:
             win->reject();
         };
         script << [&](QDialog* what) {
-            sawWhat = what->objectName() == "WhatWindow" && what->parentWidget() == testkit::flow().winDialog() &&
+            sawWhat = what->objectName() == "WhatWindow" &&
+                      what->parentWidget() == testkit::flow().winDialog() &&
                       button(what, "howButton")->isVisible();
             what->reject();
         };

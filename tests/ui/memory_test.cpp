@@ -16,11 +16,11 @@
 #include "TestKit.h"
 
 #include "Bar.h"
-#include "GameFlow.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "StartWindow.h"
-#include "WinDialog.h"
 #include "SteadyMenuArrows.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 
@@ -28,10 +28,10 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QWindow>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -62,12 +62,12 @@ int repeatsFromEnvironment() {
 
 // The start window's list at 3:3, then Create Puzzle: the shortest game.
 void createSmallPuzzle() {
-    StartWindow* menu = testkit::flow().startWindow();
-    QVERIFY(menu && menu->isVisible());
-    QListWidget* list = menu->sizeList();
+    StartWindow* start = testkit::flow().startWindow();
+    QVERIFY(start && start->isVisible());
+    QListWidget* list = start->sizeList();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(0)).center());
-    QTest::mouseClick(menu->createPuzzleButton(), Qt::LeftButton);
+    QTest::mouseClick(start->createPuzzleButton(), Qt::LeftButton);
     testkit::settle();
     QVERIFY(testkit::flow().board() && testkit::flow().board()->isVisible());
     QCOMPARE(boardkit::game().HighDouble, Int(3));
@@ -77,8 +77,9 @@ void createSmallPuzzle() {
 void winAndChoose(QPushButton* (WinDialog::*choice)() const) {
     QPointer<BoardWindow> board = testkit::flow().board();
     QVERIFY(board);
-    const bool won = playkit::winBoard(
-        board, [choice](WinDialog* dialog) { QTest::mouseClick((dialog->*choice)(), Qt::LeftButton); });
+    const bool won = playkit::winBoard(board, [choice](WinDialog* dialog) {
+        QTest::mouseClick((dialog->*choice)(), Qt::LeftButton);
+    });
     QVERIFY(won);
     testkit::settle();
     QVERIFY(board.isNull());
@@ -152,14 +153,19 @@ const std::vector<Round>& rounds() {
              }},
             {"What", false,
              [] {
-                 openAndClose([] { boardEntry(BoardWindow::Entry::What)->trigger(); }, "closeButton");
+                 openAndClose([] { boardEntry(BoardWindow::Entry::What)->trigger(); },
+                              "closeButton");
              }},
             {"How", false,
              [] {
-                 openAndClose([] { boardEntry(BoardWindow::Entry::How)->trigger(); }, "closeButton");
+                 openAndClose([] { boardEntry(BoardWindow::Entry::How)->trigger(); },
+                              "closeButton");
              }},
             {"Huh", true,
-             [] { openAndClose([] { testkit::flow().startWindow()->huhEntry()->trigger(); }, "closeButton"); }},
+             [] {
+                 openAndClose([] { testkit::flow().startWindow()->huhEntry()->trigger(); },
+                              "closeButton");
+             }},
             {"About", false,
              [] {
                  openAndClose([] { boardEntry(BoardWindow::Entry::About)->trigger(); }, "okButton");
@@ -179,8 +185,9 @@ const std::vector<Round>& rounds() {
         };
         for (int tip = 1; tip <= 9; ++tip)
             r.push_back({"Tip " + QByteArray::number(tip), false, [tip] {
-                             openAndClose([tip] { testkit::flow().board()->tipEntry(tip)->trigger(); },
-                                          "closeButton");
+                             openAndClose(
+                                 [tip] { testkit::flow().board()->tipEntry(tip)->trigger(); },
+                                 "closeButton");
                          }});
         for (int tip : {1, 7})
             r.push_back({"Tip " + QByteArray::number(tip) + " from the menu", false,

@@ -5,12 +5,12 @@
 #include "HelpKit.h"
 #include "PlayKit.h"
 
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "HelpWindows.h"
+#include "StartWindow.h"
+#include "TestKit.h"
+#include "WinDialog.h"
 
 #include <QAction>
 #include <QLabel>
@@ -167,7 +167,8 @@ private slots:
     // block's black bar below its corner square.
     void tipSevenWallsShowOnEveryPalette_data() {
         QTest::addColumn<QString>("palette");
-        for (const char* palette : {"light", "dark", "high contrast"}) QTest::newRow(palette) << palette;
+        for (const char* palette : {"light", "dark", "high contrast"})
+            QTest::newRow(palette) << palette;
     }
     void tipSevenWallsShowOnEveryPalette() {
         QFETCH(QString, palette);
@@ -176,19 +177,24 @@ private slots:
                                                               : light);
         BoardWindow* board = boardkit::openBoard(3);
         QVERIFY(board && QTest::qWaitForWindowExposed(board));
-        helpkit::inspect([board] { board->tipEntry(7)->trigger(); }, [](QDialog* w) {
-            const QImage shot = w->grab().toImage();
-            const qreal scale = shot.devicePixelRatio();
-            for (const char* name : {"horizontalBar2", "horizontalBar5", "horizontalBar8", "horizontalBar11"}) {
-                const auto* wall = w->findChild<QWidget*>(name);
-                QVERIFY(wall);
-                const QPoint inside = wall->geometry().center();
-                const QPoint below(inside.x(), wall->geometry().bottom() + 3);
-                const double ratio = contrast(shot.pixelColor((QPointF(inside) * scale).toPoint()),
-                                              shot.pixelColor((QPointF(below) * scale).toPoint()));
-                QVERIFY2(ratio >= Readable, qPrintable(QString("%1: %2:1").arg(name).arg(ratio, 0, 'f', 2)));
-            }
-        });
+        helpkit::inspect(
+            [board] { board->tipEntry(7)->trigger(); },
+            [](QDialog* w) {
+                const QImage shot = w->grab().toImage();
+                const qreal scale = shot.devicePixelRatio();
+                for (const char* name :
+                     {"horizontalBar2", "horizontalBar5", "horizontalBar8", "horizontalBar11"}) {
+                    const auto* wall = w->findChild<QWidget*>(name);
+                    QVERIFY(wall);
+                    const QPoint inside = wall->geometry().center();
+                    const QPoint below(inside.x(), wall->geometry().bottom() + 3);
+                    const double ratio =
+                        contrast(shot.pixelColor((QPointF(inside) * scale).toPoint()),
+                                 shot.pixelColor((QPointF(below) * scale).toPoint()));
+                    QVERIFY2(ratio >= Readable,
+                             qPrintable(QString("%1: %2:1").arg(name).arg(ratio, 0, 'f', 2)));
+                }
+            });
     }
 
     void everyTextReadable_data() {
@@ -210,12 +216,12 @@ private slots:
 
         if (window == "start" || window == "reduced what") {
             testkit::flow().showStartWindow();
-            ui::StartWindow* menu = testkit::flow().startWindow();
-            QVERIFY(menu && QTest::qWaitForWindowExposed(menu));
+            ui::StartWindow* start = testkit::flow().startWindow();
+            QVERIFY(start && QTest::qWaitForWindowExposed(start));
             if (window == "start")
-                checkReadable(menu);
+                checkReadable(start);
             else
-                inspectReadable([menu] { menu->huhEntry()->trigger(); });
+                inspectReadable([start] { start->huhEntry()->trigger(); });
             return;
         }
 
@@ -233,9 +239,11 @@ private slots:
         } else if (window == "how") {
             inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::How)->trigger(); });
         } else if (window == "about") {
-            inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::About)->trigger(); });
+            inspectReadable(
+                [board] { board->menuEntry(ui::BoardWindow::Entry::About)->trigger(); });
         } else if (window == "hints") {
-            inspectReadable([board] { board->menuEntry(ui::BoardWindow::Entry::Hints)->trigger(); });
+            inspectReadable(
+                [board] { board->menuEntry(ui::BoardWindow::Entry::Hints)->trigger(); });
         } else {
             const int tip = window.section(' ', 1).toInt();
             inspectReadable([board, tip] { board->tipEntry(tip)->trigger(); });

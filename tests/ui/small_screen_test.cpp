@@ -7,11 +7,11 @@
 
 #include "Bar.h"
 #include "BoardGeometry.h"
-#include "CursorMark.h"
 #include "BoardWindow.h"
-#include "WinDialog.h"
+#include "CursorMark.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "WinDialog.h"
 
 #include "Game.h"
 
@@ -142,7 +142,8 @@ private slots:
         const int t = CursorMark::Thickness;
         QCOMPARE(mark->geometry(), square(board, 1, 1)->geometry().adjusted(-t, -t, t, t));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-        const QRect bar12 = bar(board, {Family::Vertical, board->game().state().VBarIndex(1, 1)})->geometry();
+        const QRect bar12 =
+            bar(board, {Family::Vertical, board->game().state().VBarIndex(1, 1)})->geometry();
         QCOMPARE(mark->geometry(),
                  bar12.adjusted(-t, bar12.width() - t, t, t - bar12.width()));
         QCOMPARE(mark->geometry().top(), square(board, 1, 1)->geometry().top() - t);

@@ -3,9 +3,9 @@
 #include "TestKit.h"
 
 #include "GameFlow.h"
-#include "StartWindow.h"
 #include "LazyMenuBarIcons.h"
 #include "Pictures.h"
+#include "StartWindow.h"
 #include "Startup.h"
 
 #include <QFile>

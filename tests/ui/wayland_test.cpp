@@ -1,8 +1,8 @@
 // The game on a Wayland compositor (weston, nested in its own Xvfb), on the platform the
 // game chooses there: with no X display, Qt's native Wayland platform, where Qt draws the
 // window frames itself. No control is cut off by that frame, the close box does what the
-// window's cancel button does, and a game is played to a win from the keyboard. Where an X display is there
-// too, as in GNOME's and KDE's Wayland sessions, the game runs on it, and says nothing.
+// window's cancel button does, and a game is played to a win from the keyboard. Where an X display
+// is there too, as in GNOME's and KDE's Wayland sessions, the game runs on it, and says nothing.
 // Without Xvfb or weston it is skipped, except in CI.
 #include "BoardKit.h"
 #include "KeysKit.h"
@@ -10,11 +10,11 @@
 #include "TestKit.h"
 #include "X11Kit.h"
 
-#include "GameFlow.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
+#include "PlatformChoice.h"
 #include "StartWindow.h"
 #include "WinDialog.h"
-#include "PlatformChoice.h"
 
 #include "BoardState.h"
 
@@ -49,12 +49,12 @@ QStringList cutOff(QWidget* window) {
 
 // Once the window has had the time to learn of its frame (it looks again up to 600 ms
 // after it is shown).
-#define VERIFY_WHOLE(window)                                                                   \
-    do {                                                                                       \
-        QVERIFY(QTest::qWaitForWindowExposed(window));                                         \
-        QTest::qWait(700);                                                                     \
-        const QStringList cut = cutOff(window);                                                \
-        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));                                   \
+#define VERIFY_WHOLE(window)                                                                       \
+    do {                                                                                           \
+        QVERIFY(QTest::qWaitForWindowExposed(window));                                             \
+        QTest::qWait(700);                                                                         \
+        const QStringList cut = cutOff(window);                                                    \
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join("; ")));                                       \
     } while (false)
 
 // Plays the board to a win from the keyboard: Enter on each joint of a solution places the
@@ -97,10 +97,10 @@ private slots:
 
     void noControlIsCutOffAndTheGameIsWon() {
         testkit::flow().showStartWindow();
-        StartWindow* menu = testkit::flow().startWindow();
-        VERIFY_WHOLE(menu);
-        menu->sizeList()->setCurrentRow(6);
-        QTest::mouseClick(menu->createPuzzleButton(), Qt::LeftButton);
+        StartWindow* start = testkit::flow().startWindow();
+        VERIFY_WHOLE(start);
+        start->sizeList()->setCurrentRow(6);
+        QTest::mouseClick(start->createPuzzleButton(), Qt::LeftButton);
         testkit::settle();
         BoardWindow* board = testkit::flow().board();
         QVERIFY(board);

@@ -5,8 +5,8 @@
 #include "ModalKit.h"
 #include "TestKit.h"
 
-#include "GameFlow.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "WinDialog.h"
 
 #include "BoardState.h"
@@ -49,8 +49,8 @@ private slots:
             atOpening = defaults(win);
             said = saysDefault(helpkit::button(win, "sameSizeButton"));
             // The focus goes round the three buttons and back to Same Size.
-            QCOMPARE(helpkit::focusCycle(win, 3),
-                     QStringList({"sameSizeButton", "changeSizeButton", "quitButton", "sameSizeButton"}));
+            QCOMPARE(helpkit::focusCycle(win, 3), QStringList({"sameSizeButton", "changeSizeButton",
+                                                               "quitButton", "sameSizeButton"}));
             whileTabbing = defaults(win);
             helpkit::type(win, "F1");
         };

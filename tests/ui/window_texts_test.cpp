@@ -9,12 +9,12 @@
 #include "ModalKit.h"
 #include "PlayKit.h"
 
-#include "GameFlow.h"
-#include "TestKit.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
+#include "GameFlow.h"
 #include "PileLabel.h"
+#include "StartWindow.h"
+#include "TestKit.h"
+#include "WinDialog.h"
 
 #include "Game.h"
 
@@ -196,7 +196,8 @@ QString unmarked(QString text) {
 QStringList boardTexts() {
     const BoardWindow* board = boardkit::openBoard(3);
     QStringList texts = QStringList{board->windowTitle()} + entries(board->menuBar());
-    for (const QPushButton* b : {board->hiddenButton(), board->newPuzzleButton(), board->exitButton()})
+    for (const QPushButton* b :
+         {board->hiddenButton(), board->newPuzzleButton(), board->exitButton()})
         texts << b->text();
     for (Int d = 1; d <= board->game().state().NumDominoes; ++d)
         texts << board->pileLabel(d)->text();
@@ -205,13 +206,13 @@ QStringList boardTexts() {
 
 QStringList startTexts() {
     testkit::flow().showStartWindow();
-    const StartWindow* menu = testkit::flow().startWindow();
-    QStringList texts = QStringList{menu->windowTitle()} + entries(menu->menuBar());
-    texts << menu->questionLabel()->text() << menu->questionLabel()->toolTip() << menu->boxPicture()->toolTip()
-          << menu->boxPicture()->accessibleName();
-    for (int row = 0; row < menu->sizeList()->count(); ++row)
-        texts << menu->sizeList()->item(row)->text();
-    for (const QPushButton* b : {menu->createPuzzleButton(), menu->quitButton()})
+    const StartWindow* start = testkit::flow().startWindow();
+    QStringList texts = QStringList{start->windowTitle()} + entries(start->menuBar());
+    texts << start->questionLabel()->text() << start->questionLabel()->toolTip()
+          << start->boxPicture()->toolTip() << start->boxPicture()->accessibleName();
+    for (int row = 0; row < start->sizeList()->count(); ++row)
+        texts << start->sizeList()->item(row)->text();
+    for (const QPushButton* b : {start->createPuzzleButton(), start->quitButton()})
         texts << b->text() << b->toolTip();
     return texts;
 }

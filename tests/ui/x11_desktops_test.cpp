@@ -9,12 +9,12 @@
 #include "TestKit.h"
 #include "X11Kit.h"
 
+#include "BoardState.h"
+#include "BoardWindow.h"
 #include "FixedWindow.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
 #include "StartWindow.h"
 #include "WinDialog.h"
-#include "BoardState.h"
 
 #include <QElapsedTimer>
 #include <QListWidget>
@@ -33,7 +33,9 @@ using namespace quorrel::ui;
 namespace {
 constexpr QSize Screen{1600, 1000};
 
-QSize boardOuter(int n) { return {(n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106}; }
+QSize boardOuter(int n) {
+    return {(n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106};
+}
 
 // The outer sizes the windows are designed with, at 96 dpi: the least they may have.
 QSize designOuter(const QWidget* w) {
@@ -48,11 +50,13 @@ QSize designOuter(const QWidget* w) {
     return {};
 }
 
-QPoint centred(QSize outer) { return {(Screen.width() - outer.width()) / 2, (Screen.height() - outer.height()) / 2}; }
+QPoint centred(QSize outer) {
+    return {(Screen.width() - outer.width()) / 2, (Screen.height() - outer.height()) / 2};
+}
 
 void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget()
-                                                 : QApplication::activeWindow();
+    QWidget* focus =
+        QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
     QVERIFY2(focus, "no window is active");
     QTest::keyClick(focus, k, mods);
 }
@@ -78,8 +82,12 @@ void controlsInside(QWidget* window) {
         QVERIFY2(w->parentWidget()->rect().contains(w->geometry()),
                  qPrintable(QString("%1 in %2: %3,%4 %5x%6 outside %7x%8")
                                 .arg(w->objectName(), window->objectName())
-                                .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
-                                .arg(window->width()).arg(window->height())));
+                                .arg(at.x())
+                                .arg(at.y())
+                                .arg(at.width())
+                                .arg(at.height())
+                                .arg(window->width())
+                                .arg(window->height())));
     }
     const QSize design = designOuter(window);
     const QSize outer = window->frameGeometry().size();
@@ -105,8 +113,12 @@ public:
         QCOMPARE(seen.back().inside, final);
         QString all;
         for (const auto& sample : seen)
-            all += QString(" %1%2,%3 %4x%5").arg(sample.viewable ? "shown " : "").arg(sample.inside.x())
-                       .arg(sample.inside.y()).arg(sample.inside.width()).arg(sample.inside.height());
+            all += QString(" %1%2,%3 %4x%5")
+                       .arg(sample.viewable ? "shown " : "")
+                       .arg(sample.inside.x())
+                       .arg(sample.inside.y())
+                       .arg(sample.inside.width())
+                       .arg(sample.inside.height());
         // KWin shows every new window in the screen's top-left corner for a few
         // milliseconds before it puts it where it was asked to go, a plain Qt window too.
         const bool kwin = x11kit::windowManagerFromEnvironment() == x11kit::WindowManager::KWin;
@@ -141,7 +153,8 @@ void walkModals(const std::function<void()>& open, const QStringList& names,
             QVERIFY2(framed, qPrintable(modal->objectName() + " never came up framed and active"));
             QTest::qWait(int(std::max<qint64>(0, 1200 - since.elapsed())));
             controlsInside(modal);
-            QTest::keyClick(QApplication::focusWidget(), keys[i].key(), keys[i].keyboardModifiers());
+            QTest::keyClick(QApplication::focusWidget(), keys[i].key(),
+                            keys[i].keyboardModifiers());
         };
     // Keys go to the active window, which the window manager hands back once the last
     // modal window has gone.
@@ -168,26 +181,28 @@ private slots:
     void startWindowAppearsOnceInPlace() {
         Watcher watcher("StartWindow");
         testkit::flow().showStartWindow();
-        StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(settled(menu));
-        watcher.verifyAppearedOnce(menu);
-        QCOMPARE(menu->frameGeometry(), QRect(centred({250, 264}), QSize(250, 264)));
-        controlsInside(menu);
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(settled(start));
+        watcher.verifyAppearedOnce(start);
+        QCOMPARE(start->frameGeometry(), QRect(centred({250, 264}), QSize(250, 264)));
+        controlsInside(start);
     }
 
     // Create Puzzle from the keyboard; then a 3:3 game won by keys, its win dialog, Same
     // Size from it, and Change Size back to the start window.
     void boardsAppearOnceInPlace_data() {
         QTest::addColumn<int>("n");
-        for (int n : {3, 6, 9}) QTest::addRow("%d:%d", n, n) << n;
+        for (int n : {3, 6, 9})
+            QTest::addRow("%d:%d", n, n) << n;
     }
     void boardsAppearOnceInPlace() {
         QFETCH(int, n);
-        StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(menu && QTest::qWaitForWindowActive(menu));
-        menu->sizeList()->setFocus();
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(start && QTest::qWaitForWindowActive(start));
+        start->sizeList()->setFocus();
         key(Qt::Key_Home);
-        for (int i = 3; i < n; ++i) key(Qt::Key_Down);
+        for (int i = 3; i < n; ++i)
+            key(Qt::Key_Down);
         Watcher watcher("BoardWindow");
         key(Qt::Key_Return);
         QPointer<BoardWindow> board = testkit::flow().board();
@@ -216,10 +231,10 @@ private slots:
     // The help chain from F1 on a board to the last tip, About from its menu key, Hints
     // from a click on its menu entry, and the reduced What from the start window.
     void helpWindowsShowEveryControl() {
-        StartWindow* menu = testkit::flow().startWindow();
-        QVERIFY(menu && QTest::qWaitForWindowActive(menu));
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(start && QTest::qWaitForWindowActive(start));
         walkModals([] { key(Qt::Key_F1); }, {"WhatWindow"}, {Qt::Key_Escape});
-        QVERIFY(QTest::qWaitForWindowActive(menu));
+        QVERIFY(QTest::qWaitForWindowActive(start));
         key(Qt::Key_Return);
         BoardWindow* board = testkit::flow().board();
         QVERIFY(board && QTest::qWaitForWindowActive(board));
@@ -234,7 +249,9 @@ private slots:
         walkModals(
             [board] {
                 QMenuBar* bar = board->menuBar();
-                QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(board->menuEntry(BoardWindow::Entry::Hints)).center());
+                QTest::mouseClick(
+                    bar, Qt::LeftButton, {},
+                    bar->actionGeometry(board->menuEntry(BoardWindow::Entry::Hints)).center());
             },
             {""}, {Qt::Key_Return});
     }

@@ -9,8 +9,8 @@
 #include "TestKit.h"
 #include "X11Kit.h"
 
-#include "GameFlow.h"
 #include "BoardWindow.h"
+#include "GameFlow.h"
 #include "StartWindow.h"
 #include "WinDialog.h"
 
@@ -47,11 +47,11 @@ QPoint centred(QSize outer) {
             outer.height() <= Screen.height() ? (Screen.height() - outer.height()) / 2 : 0};
 }
 
-#define VERIFY_CENTRED(window, outer)                                                          \
-    do {                                                                                       \
-        QVERIFY2(settled(window), "the window manager never framed the window");             \
-        QCOMPARE((window)->frameGeometry().size(), outer);                                     \
-        QCOMPARE((window)->frameGeometry().topLeft(), centred(outer));                         \
+#define VERIFY_CENTRED(window, outer)                                                              \
+    do {                                                                                           \
+        QVERIFY2(settled(window), "the window manager never framed the window");                   \
+        QCOMPARE((window)->frameGeometry().size(), outer);                                         \
+        QCOMPARE((window)->frameGeometry().topLeft(), centred(outer));                             \
     } while (false)
 
 const QSize StartWindowOuter(250, 264);
@@ -61,10 +61,10 @@ QSize boardOuter(int n) {
 
 // The start window's list at `n`:`n`, then Create Puzzle.
 void createPuzzle(int n) {
-    StartWindow* menu = testkit::flow().startWindow();
-    QVERIFY(menu);
-    menu->sizeList()->setCurrentRow(n - 3);
-    QTest::mouseClick(menu->createPuzzleButton(), Qt::LeftButton);
+    StartWindow* start = testkit::flow().startWindow();
+    QVERIFY(start);
+    start->sizeList()->setCurrentRow(n - 3);
+    QTest::mouseClick(start->createPuzzleButton(), Qt::LeftButton);
     testkit::settle();
     QVERIFY(testkit::flow().board());
 }
@@ -110,8 +110,9 @@ private slots:
             });
             VERIFY_CENTRED(testkit::flow().board(), boardOuter(3));
         }
-        winAndAnswer(testkit::flow().board(),
-                     [](WinDialog* win) { QTest::mouseClick(win->changeSizeButton(), Qt::LeftButton); });
+        winAndAnswer(testkit::flow().board(), [](WinDialog* win) {
+            QTest::mouseClick(win->changeSizeButton(), Qt::LeftButton);
+        });
         VERIFY_CENTRED(testkit::flow().startWindow(), StartWindowOuter);
     }
 
