@@ -170,7 +170,7 @@ private:
     QList<QObject*> listed() const {
         QList<QObject*> all{board_.accessibleTable()};
         for (QObject* o : widget()->children()) {
-            if (dynamic_cast<BoardNews*>(o)) {
+            if (o == &board_.news()) {
                 all.push_back(o);
                 continue;
             }

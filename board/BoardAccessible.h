@@ -11,6 +11,7 @@ class QWidget;
 
 namespace quorrel::ui {
 
+class BarCell;
 class BoardWindow;
 
 // Gives the board's own controls what a screen reader expects. The squares form a table
@@ -57,7 +58,7 @@ public:
 private:
     BoardWindow& board_;
     std::vector<QObject*> children_;
-    std::vector<QObject*> cells_;
+    std::vector<BarCell*> cells_;
     Int lastRow_ = 1;
     Int lastCol_ = 1;
 };

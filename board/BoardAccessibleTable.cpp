@@ -23,7 +23,7 @@ BoardTable::BoardTable(BoardWindow& board) : QObject(board.client()), board_(boa
 
 void BoardTable::readInOrder() {
     const BoardState& m = board_.game().state();
-    for (QObject* cell : cells_)
+    for (BarCell* cell : cells_)
         delete cell;
     cells_.clear();
     children_.clear();
@@ -49,8 +49,8 @@ void BoardTable::readInOrder() {
 }
 
 QObject* BoardTable::cellOf(const QWidget* control) const {
-    for (QObject* cell : cells_)
-        if (static_cast<BarCell*>(cell)->control() == control) return cell;
+    for (BarCell* cell : cells_)
+        if (cell->control() == control) return cell;
     return nullptr;
 }
 

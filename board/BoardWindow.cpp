@@ -221,6 +221,10 @@ QWidget* BoardWindow::cursorTarget() const {
     return keys_->target();
 }
 
+const BoardNews& BoardWindow::news() const {
+    return keys_->news();
+}
+
 BoardTable* BoardWindow::accessibleTable() const {
     return table_;
 }

@@ -28,6 +28,7 @@ namespace quorrel::ui {
 
 class Bar;
 class BoardKeys;
+class BoardNews;
 class BoardTable;
 class FixedWindow;
 class PileLabel;
@@ -78,6 +79,8 @@ public:
 
     // The control the keyboard cursor is on while it shows, else null.
     QWidget* cursorTarget() const;
+    // What the board tells a screen reader of each move.
+    const BoardNews& news() const;
     // What a screen reader sees as the table of the board's squares and bars.
     BoardTable* accessibleTable() const;
 

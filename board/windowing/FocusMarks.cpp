@@ -45,19 +45,20 @@ public:
 private:
     void follow(QWidget* now);
 
-    QPointer<QWidget> shown_;
+    QPointer<CursorMark> shown_;
 };
 
 void Follower::follow(QWidget* now) {
-    QWidget* mark = nullptr;
+    CursorMark* mark = nullptr;
     if (marked(now)) {
         QWidget* parent = roomFor(now);
-        mark = parent->findChild<QWidget*>("focusMark", Qt::FindDirectChildrenOnly);
+        mark = dynamic_cast<CursorMark*>(
+            parent->findChild<QWidget*>("focusMark", Qt::FindDirectChildrenOnly));
         if (!mark) {
             mark = new CursorMark(parent);
             mark->setObjectName("focusMark");
         }
-        static_cast<CursorMark*>(mark)->frame(QRect(now->mapTo(parent, QPoint()), now->size()));
+        mark->frame(QRect(now->mapTo(parent, QPoint()), now->size()));
     }
     if (shown_ && shown_ != mark) shown_->hide();
     shown_ = mark;
