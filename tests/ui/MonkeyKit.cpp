@@ -8,13 +8,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "DominoMime.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "Game.h"
 
@@ -56,6 +56,12 @@ public:
 };
 } // namespace
 
+void Hands::key(QWidget* window, QKeyCombination key) {
+    QWidget* focus = window->focusWidget();
+    QTest::keyClick(focus && focus->isVisible() ? focus : window, key.key(),
+                    key.keyboardModifiers());
+}
+
 std::unique_ptr<Hands> sentEvents() {
     return std::make_unique<SentEvents>();
 }
@@ -87,7 +93,8 @@ QString Monkey::recentActions() const {
 
 QString Monkey::summary() const {
     return QString("%1 games started (%2 of them 9:9), %3 won (%4 of them 9:9), %5 placements, "
-                   "%6 take-backs, %7 walls, %8 help windows, %9 keys, %10 ends of the program")
+                   "%6 take-backs, %7 walls, %8 help windows, %9 keys, %10 ends of the program, "
+                   "%11 undos and %12 redos (%13 and %14 of them changed the board)")
         .arg(games_)
         .arg(bigGames_)
         .arg(wins_)
@@ -97,14 +104,19 @@ QString Monkey::summary() const {
         .arg(walls_)
         .arg(helpWindows_)
         .arg(keys_)
-        .arg(ends_);
+        .arg(ends_)
+        .arg(undos_)
+        .arg(redos_)
+        .arg(undoneMoves_)
+        .arg(redone_);
 }
 
 QString Monkey::run(int actions) {
     testkit::flow().showStartWindow();
     for (step_ = 0; step_ < actions; ++step_) {
         expected_ = std::make_unique<Expectation>();
-        if (const BoardWindow* board = testkit::flow().board()) expected_->before = board->game().state();
+        if (const BoardWindow* board = testkit::flow().board())
+            expected_->before = board->game().state();
         act();
         testkit::settle();
         if (fault_.isEmpty() && QTest::currentTestFailed())
@@ -115,6 +127,7 @@ QString Monkey::run(int actions) {
             return QString("after action %1 (%2): %3")
                 .arg(step_ + 1)
                 .arg(expected_->action, fault_);
+        remember();
         if (expected_->where == Expectation::Where::Ended) restart();
     }
     return {};
@@ -126,9 +139,9 @@ void Monkey::act() {
     if (BoardWindow* board = testkit::flow().board(); board && board->isVisible()) {
         if (board != board_) newBoard(board);
         boardAction(board);
-    } else if (StartWindow* menu = testkit::flow().startWindow(); menu && menu->isVisible()) {
+    } else if (StartWindow* start = testkit::flow().startWindow(); start && start->isVisible()) {
         expected_->where = Expectation::Where::Menu;
-        expected_->menuRow = menu->sizeList()->currentRow();
+        expected_->menuRow = start->sizeList()->currentRow();
         menuAction();
     } else {
         fault_ = "neither the board nor the start window is shown";
@@ -139,6 +152,12 @@ void Monkey::newBoard(BoardWindow* board) {
     board_ = board;
     located_ = 0;
     solution_.clear();
+    made_.clear();
+    undone_.clear();
+    historyRun_ = 0;
+    pilePlaces_.assign(1, QRect());
+    for (Int d = 1; d <= board->game().state().NumDominoes; ++d)
+        pilePlaces_.push_back(board->pileLabel(d)->geometry());
     ++games_;
     bigGames_ += boardkit::game().HighDouble == 9;
     // Some games are played mostly at random, some mostly towards the solution.
@@ -146,9 +165,14 @@ void Monkey::newBoard(BoardWindow* board) {
 }
 
 void Monkey::boardAction(BoardWindow* board) {
+    if (historyRun_ > 0 && chance(0.75)) {
+        --historyRun_;
+        return historyKey(board);
+    }
     if (below(1000) < guided_) return guidedStep(board);
     const int r = below(1000);
-    if (r < 300) return clickBar(board);
+    if (r < 260) return clickBar(board);
+    if (r < 300) return undoOrRedo(board);
     if (r < 640) return dropAtRandom(board);
     if (r < 720) return cursorKey(board);
     if (r < 800) return locate(board);
@@ -178,7 +202,8 @@ QString Monkey::check() {
         freshRings_ = false;
         return mirrorkit::boardFault(board, located_, fresh);
     }
-    if (!testkit::flow().startWindow() || !testkit::flow().startWindow()->isVisible()) return "no window is shown";
+    if (!testkit::flow().startWindow() || !testkit::flow().startWindow()->isVisible())
+        return "no window is shown";
     if (testkit::flow().startWindow()->sizeList()->selectedItems().size() != 1)
         return "the size list has no selection";
     return {};

@@ -10,13 +10,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "DominoMime.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 

@@ -7,6 +7,7 @@
 #include "MonkeyKit.h"
 
 #include "BoardState.h"
+#include "Game.h"
 
 #include <QPointer>
 #include <QSize>
@@ -20,6 +21,7 @@ namespace quorrel::monkeykit {
 struct Monkey::Expectation {
     enum class Where { Board, NewBoard, Menu, Ended };
     enum class Play { Unchanged, WallOn, WallOff, Placed, TakenBack };
+    enum class History { None, Undo, Redo };
 
     QString action;
     Where where = Where::Board;
@@ -33,6 +35,18 @@ struct Monkey::Expectation {
     bool ringsTimer = false;     // the rings' timer must run
     QWidget* focusNot = nullptr; // the focus must have moved off this control
     BoardState before;           // the play as it was
+    // An undo or a redo: what the board's history must do, in the terms the board's words
+    // are composed from, and how often it had spoken before the key.
+    History history = History::None;
+    HistoryStep step;
+    int sayingsBefore = 0;
+};
+
+// A move the monkey saw made, as it keeps them to predict undo and redo.
+struct Monkey::Played {
+    Expectation::Play play = Expectation::Play::Unchanged;
+    BarRef bar{};
+    Int domino = 0;
 };
 
 namespace parts {

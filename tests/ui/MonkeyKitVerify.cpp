@@ -9,13 +9,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "DominoMime.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 
@@ -54,28 +54,29 @@ QString Monkey::verify() {
 
     if (e.where == Where::Ended) {
         if (!testkit::flow().endRequested()) return "the program was to end, but it goes on";
-        if (testkit::flow().startWindow() || testkit::flow().board() || testkit::flow().winDialog() || testkit::visibleTopLevels() != 0)
+        if (testkit::flow().startWindow() || testkit::flow().board() ||
+            testkit::flow().winDialog() || testkit::visibleTopLevels() != 0)
             return "the program ended, but windows are left";
         ++ends_;
         return {};
     }
     if (testkit::flow().endRequested()) return "the program ended";
     if (e.where == Where::Menu || (e.where == Where::NewBoard && !inWinDialog)) {
-        StartWindow* menu = testkit::flow().startWindow();
+        StartWindow* start = testkit::flow().startWindow();
         BoardWindow* board = testkit::flow().board();
         if (e.where == Where::Menu) {
             if (board) return "the board is still there; the start window was to come";
-            if (!menu || !menu->isVisible()) return "the start window was to come";
-            if (e.focusNot && menu->focusWidget() == e.focusNot)
+            if (!start || !start->isVisible()) return "the start window was to come";
+            if (e.focusNot && start->focusWidget() == e.focusNot)
                 return "Tab left the focus where it was";
-            if (menu->sizeList()->currentRow() != e.menuRow)
+            if (start->sizeList()->currentRow() != e.menuRow)
                 return QString("the start window has row %1 selected, not %2")
-                    .arg(menu->sizeList()->currentRow())
+                    .arg(start->sizeList()->currentRow())
                     .arg(e.menuRow);
             return {};
         }
         if (!board || board == board_) return "no new board came";
-        if (menu) return "the start window is still there";
+        if (start) return "the start window is still there";
         if (boardkit::game().HighDouble != e.size)
             return QString("a %1:%1 game started, not %2:%2")
                 .arg(boardkit::game().HighDouble)
@@ -88,8 +89,7 @@ QString Monkey::verify() {
     // The same board, with exactly the expected change in its play.
     if (testkit::flow().board() != board_ || !board_) return "the board was replaced";
     if (e.focusNot && board_->focusWidget() == e.focusNot) return "Tab left the focus where it was";
-    if (e.ringsTimer && !board_->ringTimer()->isActive())
-        return "the rings' timer does not run";
+    if (e.ringsTimer && !board_->ringTimer()->isActive()) return "the rings' timer does not run";
     BoardState want = e.before;
     const auto sidesChange = [&](int by) {
         for (Int cell : cellsOf(want, e.bar))
@@ -170,6 +170,9 @@ QString Monkey::verify() {
                 .arg(want.InPile[d]);
     if (m.DominoesLeft != want.DominoesLeft)
         return QString("%1 dominoes left, not %2").arg(m.DominoesLeft).arg(want.DominoesLeft);
+    if (e.play == Play::TakenBack)
+        if (QString fault = pilePlaceFault(e.domino); !fault.isEmpty()) return fault;
+    if (e.history != Expectation::History::None) return saidFault(want);
     return {};
 }
 

@@ -10,13 +10,13 @@
 #include "TestKit.h"
 
 #include "Bar.h"
+#include "BoardWindow.h"
 #include "DominoMime.h"
 #include "GameFlow.h"
-#include "BoardWindow.h"
-#include "StartWindow.h"
-#include "WinDialog.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "StartWindow.h"
+#include "WinDialog.h"
 
 #include "BoardState.h"
 
@@ -157,13 +157,13 @@ void Monkey::boardButton(BoardWindow* board) {
 // and now and then Quit.
 void Monkey::menuAction() {
     Expectation& e = *expected_;
-    StartWindow* menu = testkit::flow().startWindow();
-    QListWidget* list = menu->sizeList();
+    StartWindow* start = testkit::flow().startWindow();
+    QListWidget* list = start->sizeList();
     const int r = below(100);
     if (r < 8) {
         e.action = "Huh ... ?, close";
         note(e.action);
-        runHelp([menu] { menu->huhEntry()->trigger(); }, 0, "closeButton");
+        runHelp([start] { start->huhEntry()->trigger(); }, 0, "closeButton");
         return;
     }
     if (r < 14) {
@@ -175,29 +175,29 @@ void Monkey::menuAction() {
                             : "a close request to the start window";
         note(e.action);
         if (k == 0)
-            clickButton(menu->quitButton());
+            clickButton(start->quitButton());
         else if (k == 1)
-            press(menu, Qt::Key_Escape, e.action);
+            press(start, Qt::Key_Escape, e.action);
         else if (k == 2)
-            press(menu, Qt::ALT | Qt::Key_Q, e.action);
+            press(start, Qt::ALT | Qt::Key_Q, e.action);
         else
-            menu->close();
+            start->close();
         return;
     }
     if (r < 30) {
         // Up or Down in the list, or Tab, then look again next time.
-        QWidget* focus = menu->focusWidget();
+        QWidget* focus = start->focusWidget();
         if (focus == list && chance(0.8)) {
             const bool down = chance(0.5);
             e.action = down ? "Down in the size list" : "Up in the size list";
             e.menuRow = std::clamp(list->currentRow() + (down ? 1 : -1), 0, list->count() - 1);
             note(e.action);
-            press(menu, down ? Qt::Key_Down : Qt::Key_Up, e.action);
+            press(start, down ? Qt::Key_Down : Qt::Key_Up, e.action);
         } else {
             e.action = "Tab in the start window";
             e.focusNot = focus;
             note(e.action);
-            press(menu, Qt::Key_Tab, e.action);
+            press(start, Qt::Key_Tab, e.action);
         }
         return;
     }
@@ -219,23 +219,23 @@ void Monkey::menuAction() {
     e.where = Expectation::Where::NewBoard;
     e.size = Int(row + MinHighDouble);
     const int k = below(100);
-    QWidget* focus = menu->focusWidget();
+    QWidget* focus = start->focusWidget();
     if (k < 60) {
         e.action = QString("%1:%1, Create Puzzle").arg(e.size);
         note(e.action);
-        clickButton(menu->createPuzzleButton());
+        clickButton(start->createPuzzleButton());
     } else if (k < 95) {
         e.action = QString("%1:%1, Enter, the focus on %2")
                        .arg(e.size)
                        .arg(focus ? focus->objectName() : "nothing");
         // Enter presses the focused button, or else the default one.
-        if (focus == menu->quitButton()) e.where = Expectation::Where::Ended;
+        if (focus == start->quitButton()) e.where = Expectation::Where::Ended;
         note(e.action);
-        press(menu, Qt::Key_Return, e.action);
+        press(start, Qt::Key_Return, e.action);
     } else {
         e.action = QString("%1:%1, Alt+P").arg(e.size);
         note(e.action);
-        press(menu, Qt::ALT | Qt::Key_P, e.action);
+        press(start, Qt::ALT | Qt::Key_P, e.action);
     }
 }
 

@@ -1,16 +1,16 @@
-// A monkey at the real windows: thousands of random clicks, drops, keys, close requests,
-// menu entries, help windows, new games and ends of the program from one seeded random
-// source. Each action must have had the effect the rules give it, and afterwards the
-// model and every control must agree.
+// A monkey at the real windows: thousands of random clicks, drops, keys, undos and redos,
+// close requests, menu entries, help windows, new games and ends of the program from one
+// seeded random source. Each action must have had the effect the rules give it, and
+// afterwards the model and every control must agree.
 //
 // QUORREL_MONKEY_SEED=<number> repeats a run, =random draws a seed from the clock;
 // QUORREL_MONKEY_ACTIONS=<n> sets the number of actions (10000).
 #include "BoardKit.h"
 #include "MonkeyKit.h"
 
+#include "BoardWindow.h"
 #include "GameFlow.h"
 #include "TestKit.h"
-#include "BoardWindow.h"
 
 #include <QtTest>
 
@@ -64,11 +64,12 @@ private slots:
                                        .arg(qulonglong(seed));
             QFAIL(qPrintable(report));
         }
-        // A long run that never won or never ended would have missed the win dialog, the
-        // new games and the ways out.
+        // A long run that never won, never ended or never redid a move would have missed
+        // the win dialog, the new games, the ways out and the history's both ways.
         if (actions >= 1000) {
             QVERIFY2(monkey.wins() > 0, "no game was won");
             QVERIFY2(monkey.ends() > 0, "the program never ended");
+            QVERIFY2(monkey.redone() > 0, "no move was undone and made again");
         }
     }
 };
