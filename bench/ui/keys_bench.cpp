@@ -29,7 +29,8 @@ void press(const Press& p) {
     QCoreApplication::processEvents(); // the repaint
 }
 
-enum Action { Arrow, Wall, PlaceAndTakeBack, Pile, Locate, HideAndShow };
+// UndoAndRedo comes last so that the other actions keep their numbers in the results.
+enum Action { Arrow, Wall, PlaceAndTakeBack, Pile, Locate, HideAndShow, UndoAndRedo };
 
 // A ready 9:9 board with the cursor shown on an open interior bar of the first row.
 BoardWindow* boardWithCursor() {
@@ -61,16 +62,26 @@ void BM_KeyboardActionWithRepaint(benchmark::State& state) {
         case PlaceAndTakeBack: return {{Qt::Key_Return}, {Qt::Key_Space}};
         case Pile: return {{Qt::Key_P}, {Qt::Key_P}};
         case Locate: return {{Qt::Key(Qt::Key_0 + low)}, {Qt::Key(Qt::Key_0 + high)}};
+        case UndoAndRedo:
+            return {{Qt::Key_Z, Qt::ControlModifier},
+                    {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier}};
         default: return {{Qt::Key_Escape}, {Qt::Key_Down}};
         }
     }();
-    static constexpr const char* labels[] = {"arrow and back",   "wall on and off",
-                                             "place, take back", "into the pile and out",
-                                             "two digits locate", "Esc hides, arrow shows"};
+    static constexpr const char* labels[] = {"arrow and back",           "wall on and off",
+                                             "place, take back",         "into the pile and out",
+                                             "two digits locate",        "Esc hides, arrow shows",
+                                             "undo, redo of a placement"};
     state.SetLabel(labels[action]);
+    // The placement the history steps over, beside the Enter that makes it.
+    if (action == UndoAndRedo) press({Qt::Key_Return});
     for (auto _ : state)
         for (const Press& p : pair)
             press(p);
+    if (action == UndoAndRedo) {
+        if (m.State(bar) != BarJoint) state.SkipWithError("the undo or the redo did not happen");
+        press({Qt::Key_Space}); // taken back, for the checks below
+    }
     if (m.State(bar) != BarOpen || board->cursorTarget() == nullptr)
         state.SkipWithError("the keys left the board changed");
     if (action == Locate && !board->ringTimer()->isActive())
@@ -83,7 +94,7 @@ void BM_KeyboardActionWithRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_KeyboardActionWithRepaint)
     ->ArgName("action")
-    ->DenseRange(Arrow, HideAndShow)
+    ->DenseRange(Arrow, UndoAndRedo)
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

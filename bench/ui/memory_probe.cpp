@@ -3,11 +3,11 @@
 // `memory_probe game` opens the start window, creates a 9:9 puzzle and plays on it.
 // Each prints its peak resident set in KiB.
 #include "Bar.h"
-#include "BoardEvents.h"
 #include "BenchFlow.h"
+#include "BoardEvents.h"
 #include "BoardWindow.h"
-#include "StartWindow.h"
 #include "Game.h"
+#include "StartWindow.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -69,7 +69,8 @@ public:
     explicit BoardIds(x11kit::MapWatch& watch) : watch_(watch) { qApp->installEventFilter(this); }
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::WinIdChange && o->objectName() == "BoardWindow")
-            if (const WId id = static_cast<QWidget*>(o)->internalWinId()) watch_.watch(unsigned(id));
+            if (const WId id = static_cast<QWidget*>(o)->internalWinId())
+                watch_.watch(unsigned(id));
         return false;
     }
 
@@ -93,13 +94,14 @@ void gameBoard(benchmark::State& state) {
     benchFlow().showStartWindow();
     for (auto _ : state) {
         state.PauseTiming();
-        ui::StartWindow* menu = benchFlow().startWindow();
-        if (!QTest::qWaitForWindowActive(menu)) state.SkipWithError("the start window never became active");
+        ui::StartWindow* start = benchFlow().startWindow();
+        if (!QTest::qWaitForWindowActive(start))
+            state.SkipWithError("the start window never became active");
         QTest::qWait(300);
-        menu->sizeList()->setCurrentRow(6);
+        start->sizeList()->setCurrentRow(6);
         state.ResumeTiming();
         const long long from = nowNs();
-        QTest::keyClick(menu->createPuzzleButton(), Qt::Key_Return);
+        QTest::keyClick(start->createPuzzleButton(), Qt::Key_Return);
         record(state, "game", from, settledAt(watch));
         // Back to the start window the way New Puzzle goes, so a window is always loaded.
         benchFlow().showStartWindow();
@@ -118,7 +120,8 @@ void plainWindow(benchmark::State& state) {
         auto window = std::make_unique<QMainWindow>(nullptr, Qt::Window | Qt::CustomizeWindowHint |
                                                                  Qt::WindowTitleHint);
         window->setWindowTitle("Quorrel");
-        for (const char* entry : {"&Help", "Hints", "&About"}) window->menuBar()->addAction(entry);
+        for (const char* entry : {"&Help", "Hints", "&About"})
+            window->menuBar()->addAction(entry);
         auto* client = new QWidget;
         window->setCentralWidget(client);
         for (int i = 0; i < 110; ++i) {

@@ -52,8 +52,8 @@ testing::AssertionResult Consistent(const BoardState& m) {
                 a = r > 0 ? m.CellIndex(r, c) : Int(-1);
                 b = r < m.NumRows ? m.CellIndex(Int(r + 1), c) : Int(-1);
             }
-            const int beside = (a >= 0 && m.CellCovered[a] ? 1 : 0) +
-                               (b >= 0 && m.CellCovered[b] ? 1 : 0);
+            const int beside =
+                (a >= 0 && m.CellCovered[a] ? 1 : 0) + (b >= 0 && m.CellCovered[b] ? 1 : 0);
             const bool border = m.IsBorder(bar);
             // Codes a bar can reach: interior 0, 1, 2, 4, 5, 8, 9; border 4, 8.
             const unsigned allowed = border ? 0b1'0001'0000u : 0b11'0011'0111u;
