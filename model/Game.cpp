@@ -5,22 +5,6 @@ namespace quorrel {
 namespace {
 // A whole game of the largest set, walls included, fits without a reallocation.
 constexpr std::size_t ExpectedMoves = 512;
-
-MoveKind opposite(MoveKind kind) {
-    switch (kind) {
-    case MoveKind::WallMarked:
-        return MoveKind::WallRemoved;
-    case MoveKind::WallRemoved:
-        return MoveKind::WallMarked;
-    case MoveKind::Placed:
-        return MoveKind::TakenBack;
-    case MoveKind::TakenBack:
-        return MoveKind::Placed;
-    case MoveKind::None:
-        break;
-    }
-    return MoveKind::None;
-}
 } // namespace
 
 Game::Game(Int highDouble) {

@@ -15,23 +15,6 @@ using quorrel::test::SameBytes;
 
 namespace {
 
-// What an undo makes of a move.
-MoveKind Opposite(MoveKind kind) {
-    switch (kind) {
-    case MoveKind::WallMarked:
-        return MoveKind::WallRemoved;
-    case MoveKind::WallRemoved:
-        return MoveKind::WallMarked;
-    case MoveKind::Placed:
-        return MoveKind::TakenBack;
-    case MoveKind::TakenBack:
-        return MoveKind::Placed;
-    case MoveKind::None:
-        break;
-    }
-    return MoveKind::None;
-}
-
 PlayedMove Played(const MoveResult& result) {
     return {result.kind, result.bar, result.domino};
 }
@@ -132,7 +115,7 @@ TEST(GameHistory, RandomPlayUndoesAndRedoesToTheExactState) {
                         ASSERT_EQ(step.outcome, HistoryOutcome::Done);
                         ASSERT_EQ(step.move, played[back ? at - 1 : at]);
                         ASSERT_EQ(step.change.kind,
-                                  back ? Opposite(step.move.kind) : step.move.kind);
+                                  back ? opposite(step.move.kind) : step.move.kind);
                         ASSERT_EQ(step.change.bar, step.move.bar);
                         // An undone take-back may win as well as a redone placement.
                         ASSERT_EQ(step.change.won, game.won());
