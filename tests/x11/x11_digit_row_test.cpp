@@ -73,13 +73,26 @@ class X11DigitRowTest : public QObject {
             keys_->tap(s.key, s.held);
     }
 
-    // Waits for the one saying the keys make, which must be that `rung` was located, and
-    // checks the rings: on every square of either of its numbers, and nowhere else.
-    void expectRung(const QString& rung, int before) {
+    void useLayout(const QString& layout) {
+        if (layout == layout_) return;
+        const QString why = x11::setLayout(layout);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        layout_ = layout;
+    }
+
+    // Waits for the one saying the keys make, which must begin with `words`.
+    void expectSaid(const QString& words, int before) {
         QTRY_VERIFY2_WITH_TIMEOUT(sayings(board_) > before, "the keys said nothing", 2000);
         QTest::qWait(50);
         QCOMPARE(sayings(board_), before + 1);
-        QVERIFY2(news(board_).startsWith(rung + " located: "), qPrintable(news(board_)));
+        QVERIFY2(news(board_).startsWith(words), qPrintable(news(board_)));
+    }
+
+    // The saying must be that `rung` was located, and the rings stand on every square of
+    // either of its numbers, and nowhere else.
+    void expectRung(const QString& rung, int before) {
+        expectSaid(rung + " located: ", before);
+        if (QTest::currentTestFailed()) return;
         QVERIFY(board_->ringTimer()->isActive());
         const BoardState& m = game();
         const int low = rung.front().digitValue(), high = rung.back().digitValue();
@@ -138,11 +151,8 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(Strokes, strokes);
         QFETCH(QString, rung);
-        if (layout != layout_) {
-            const QString why = x11::setLayout(layout);
-            QVERIFY2(why.isEmpty(), qPrintable(why));
-            layout_ = layout;
-        }
+        useLayout(layout);
+        if (QTest::currentTestFailed()) return;
         board_->ringTimer()->stop();
         const int before = sayings(board_);
         strike(strokes);
@@ -169,11 +179,8 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(unsigned, z);
         QFETCH(unsigned, y);
-        if (layout != layout_) {
-            const QString why = x11::setLayout(layout);
-            QVERIFY2(why.isEmpty(), qPrintable(why));
-            layout_ = layout;
-        }
+        useLayout(layout);
+        if (QTest::currentTestFailed()) return;
         const BoardState& m = game();
         const BarRef ref = playkit::openBar(Family::Vertical);
         QTest::mouseClick(boardkit::bar(board_, ref), Qt::LeftButton);
@@ -181,10 +188,7 @@ private slots:
         const auto press = [&](const Stroke& stroke, Int state, const char* said) {
             const int before = sayings(board_);
             strike({stroke});
-            QTRY_VERIFY2_WITH_TIMEOUT(sayings(board_) > before, "the keys said nothing", 2000);
-            QTest::qWait(50);
-            QCOMPARE(sayings(board_), before + 1);
-            QVERIFY2(news(board_).startsWith(said), qPrintable(news(board_)));
+            expectSaid(said, before);
             QCOMPARE(m.State(ref), state);
         };
         press({z, {Control}}, BarOpen, "undone: wall at ");
