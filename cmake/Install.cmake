@@ -101,35 +101,18 @@ include(${CMAKE_CURRENT_LIST_DIR}/Changelog.cmake)
 quorrel_write_changelog("${quorrel_metainfo}" "${quorrel_doc}/changelog" "${quorrel_maintainer}")
 string(REGEX MATCH "date=\"([^\"]*)\"" quorrel_match "${quorrel_newest_release}")
 set(QUORREL_RELEASE_DATE "${CMAKE_MATCH_1}")
-# The manual page in English, and in each language that has one: quorrel.<language>.6.in
-# is the page for man's directory <language>.
-file(GLOB quorrel_man_translations CONFIGURE_DEPENDS RELATIVE "${quorrel_dist}"
-     "${quorrel_dist}/quorrel.*.6.in")
-set(quorrel_man_languages "")
-foreach(page IN LISTS quorrel_man_translations)
-  string(REGEX REPLACE "^quorrel\\.(.+)\\.6\\.in$" "\\1" language "${page}")
-  list(APPEND quorrel_man_languages "${language}")
-endforeach()
-set(quorrel_man_pages quorrel.6)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${quorrel_dist}/quorrel.6.in")
-configure_file("${quorrel_dist}/quorrel.6.in" "${quorrel_doc}/quorrel.6" @ONLY)
-foreach(language IN LISTS quorrel_man_languages)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-               "${quorrel_dist}/quorrel.${language}.6.in")
-  configure_file("${quorrel_dist}/quorrel.${language}.6.in" "${quorrel_doc}/${language}/quorrel.6"
-                 @ONLY)
-  list(APPEND quorrel_man_pages ${language}/quorrel.6)
-endforeach()
+# The manual page in English and its translations, built with the game.
+include(${CMAKE_CURRENT_LIST_DIR}/ManPages.cmake)
 # Compressed the way dh_compress does it: best ratio, no name or time stamp inside.
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/NEWS")
 configure_file("${PROJECT_SOURCE_DIR}/NEWS" "${quorrel_doc}/NEWS" COPYONLY)
-foreach(file IN ITEMS changelog NEWS ${quorrel_man_pages})
+foreach(file IN ITEMS changelog NEWS)
   execute_process(COMMAND gzip -9n -c "${quorrel_doc}/${file}" OUTPUT_FILE "${quorrel_doc}/${file}.gz"
                   COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-install(FILES "${quorrel_doc}/quorrel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
-foreach(language IN LISTS quorrel_man_languages)
-  install(FILES "${quorrel_doc}/${language}/quorrel.6.gz"
+install(FILES "${QUORREL_MAN_DIR}/quorrel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+foreach(language IN LISTS QUORREL_MAN_LANGUAGES)
+  install(FILES "${QUORREL_MAN_DIR}/${language}/quorrel.6.gz"
           DESTINATION "${CMAKE_INSTALL_MANDIR}/${language}/man6")
 endforeach()
 install(FILES "${quorrel_dist}/copyright" "${quorrel_doc}/changelog.gz" "${quorrel_doc}/NEWS.gz"

@@ -162,19 +162,26 @@ void addAnswered(Where where, std::map<int, QString>& answered) {
     }
 }
 
-// What a document of the sources lists of the board's keys, from its line `start` on: the
-// rows of the README's table, or the headings of the entries (the lines after .TP) of a
-// manual page's section, where each key heads the entry that tells it.
+// What a document lists of the board's keys, from its line `start` on: the rows of the
+// README's table, or the headings of the entries (the lines after .TP) of a manual page's
+// section, where each key heads the entry that tells it. A page is read as built, with its
+// fonts and escapes taken out: "\\fBCtrl+Home\\fP" names Ctrl+Home.
 QString keyList(const QString& path, const QString& start) {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../" + path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
-    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     const bool page = start.startsWith(".SS");
+    QString text = QString::fromUtf8(file.readAll());
+    if (page) {
+        text.remove(QRegularExpression(R"(\\f[BIRP])"));
+        text.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+        text.remove('"');
+    }
+    const QStringList lines = text.split('\n');
     QStringList found;
     for (qsizetype i = lines.indexOf(start) + 1; i > 0 && i < lines.size(); ++i) {
         const QString& line = lines[i];
         if (page ? line.startsWith(".SS") || line.startsWith(".SH") : !line.startsWith('|')) break;
-        if (!page || lines[i - 1] == ".TP") found << line;
+        if (!page || lines[i - 1].trimmed() == ".TP") found << line;
     }
     return found.join('\n');
 }
@@ -231,14 +238,16 @@ private slots:
         QTest::addColumn<QString>("language");
         // The line that opens the list of the board's keys.
         QTest::addColumn<QString>("start");
+        const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../";
+        const QString pages = QStringLiteral(QUORREL_MAN_DIR) + '/';
         const struct {
             const char* row;
             QString path, language, start;
         } documents[] = {
-            {"README", "README.md", "en", "| key | on the board |"},
-            {"English manual page", "dist/quorrel.6.in", "en", ".SS \"Board\""},
-            {"German manual page", "dist/quorrel.de.6.in", "de", ".SS \"Spielfeld\""},
-            {"French manual page", "dist/quorrel.fr.6.in", "fr", ".SS \"Plateau\""},
+            {"README", sources + "README.md", "en", "| key | on the board |"},
+            {"English manual page", pages + "quorrel.6", "en", ".SS Board"},
+            {"German manual page", pages + "de/quorrel.6", "de", ".SS Spielfeld"},
+            {"French manual page", pages + "fr/quorrel.6", "fr", ".SS Plateau"},
         };
         for (const auto& d : documents)
             QTest::newRow(d.row) << d.path << d.language << d.start;
