@@ -56,7 +56,7 @@ private slots:
     void initTestCase() {
         const QString english = description({"LANG=C"});
         said_["en"] = english;
-        for (const QString code : {"de", "fr"}) {
+        for (const QString code : {"de", "fr", "es"}) {
             QTranslator translation;
             QVERIFY(translation.load("quorrel_" + code, QUORREL_QM_DIR));
             // Found only for the English text word for word.
@@ -74,13 +74,15 @@ private slots:
         };
         row("LANG de", {"LANG=de_DE.UTF-8"}, "de");
         row("LANG fr", {"LANG=fr_FR.UTF-8"}, "fr");
+        row("LANG es", {"LANG=es_ES.UTF-8"}, "es");
+        row("LANG of a region of Spanish's", {"LANG=es_MX.UTF-8"}, "es");
         row("LANG of a region the game has no file for", {"LANG=de_AT.UTF-8"}, "de");
         row("LANG with a modifier", {"LANG=fr_BE.ISO-8859-15@euro"}, "fr");
         row("LANG en", {"LANG=en_GB.UTF-8"}, "en");
         row("LANG C", {"LANG=C"}, "en");
         row("LANG POSIX", {"LANG=POSIX"}, "en");
         row("nothing set", {}, "en");
-        row("a language the game does not have", {"LANG=es_ES.UTF-8"}, "en");
+        row("a language the game does not have", {"LANG=it_IT.UTF-8"}, "en");
         row("no such language", {"LANG=xx_YY.UTF-8"}, "en");
 
         row("LC_MESSAGES over LANG", {"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"}, "fr");
@@ -94,10 +96,10 @@ private slots:
         row("LANGUAGE over LC_ALL", {"LC_ALL=fr_FR.UTF-8", "LANGUAGE=de_DE"}, "de");
         row("LANGUAGE's first language", {"LANG=de_DE.UTF-8", "LANGUAGE=fr:de"}, "fr");
         row("LANGUAGE's first language the game has",
-            {"LANG=de_DE.UTF-8", "LANGUAGE=es:pt_BR:fr_CA:de"}, "fr");
+            {"LANG=de_DE.UTF-8", "LANGUAGE=it:pt_BR:fr_CA:de"}, "fr");
         row("LANGUAGE English first", {"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, "en");
         // As gettext: LANGUAGE's list is the whole choice, LANG is not tried after it.
-        row("LANGUAGE of none the game has", {"LANG=fr_FR.UTF-8", "LANGUAGE=es:pt"}, "en");
+        row("LANGUAGE of none the game has", {"LANG=fr_FR.UTF-8", "LANGUAGE=it:pt"}, "en");
         row("empty LANGUAGE", {"LANG=fr_FR.UTF-8", "LANGUAGE="}, "fr");
         // As gettext: the C locale is English whatever LANGUAGE lists.
         row("LANGUAGE with LANG C", {"LANG=C", "LANGUAGE=de"}, "en");
@@ -114,14 +116,17 @@ private slots:
         QCOMPARE(description(variables), said_.value(language));
     }
 
-    // Qt's error in German and French from Debian's translations of Qt; in English where
+    // Qt's error in German, French and Spanish from Debian's translations of Qt; in English where
     // the game speaks English, even in a language Qt has and the game has not.
     void qtSpeaksTheGamesLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("language");
         QTest::newRow("de") << "de_DE.UTF-8" << "de";
         QTest::newRow("fr") << "fr_FR.UTF-8" << "fr";
-        QTest::newRow("es, which Qt has and the game has not") << "es_ES.UTF-8" << "en";
+        QTest::newRow("es") << "es_ES.UTF-8"
+                            << "es";
+        QTest::newRow("it, which Qt has and the game has not") << "it_IT.UTF-8"
+                                                               << "en";
         QTest::newRow("C") << "C" << "en";
     }
     void qtSpeaksTheGamesLanguage() {

@@ -1,10 +1,10 @@
 #!/usr/bin/python3
-"""Starts the game with LANG=C, LANG=de_DE.UTF-8 and LANG=fr_FR.UTF-8 and reads what its
+"""Starts the game with LANG=C, de_DE.UTF-8, fr_FR.UTF-8 and es_ES.UTF-8 and reads what its
 start window and its 3:3 board show, from outside the game: the windows' titles from the
 X server, every control's name and description through the accessibility bus. In the C
 locale each text must be an English text of the translations word for word (or an
-instance of one of their templates); in German and French the text at the same place
-must be that text's translation, as translations/quorrel_<language>.ts gives it. Digits
+instance of one of their templates); in German, French and Spanish the text at the same
+place must be that text's translation, as translations/quorrel_<language>.ts gives it. Digits
 and domino names stay as they are, and the puzzle differs from run to run, so digits are
 compared as digits only.
 
@@ -24,7 +24,7 @@ import pyatspi
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TRANSLATIONS = os.path.join(HERE, "..", "..", "translations")
-RUNS = (("C", "en"), ("de_DE.UTF-8", "de"), ("fr_FR.UTF-8", "fr"))
+RUNS = (("C", "en"), ("de_DE.UTF-8", "de"), ("fr_FR.UTF-8", "fr"), ("es_ES.UTF-8", "es"))
 PLACEHOLDER = re.compile(r"%(\d|n)")
 # Texts that are not words: digits, domino names, their punctuation.
 NOT_WORDS = re.compile(r"^[\d\s:,;.]*$")
@@ -244,7 +244,7 @@ def main():
                     fail("the English %s shows %r on a %s, which is no English text of the "
                          "translations" % (window, text, role))
 
-    for code in ("de", "fr"):
+    for code in (code for _, code in RUNS if code != "en"):
         table = Table(code)
         for window, (titles, controls) in looks[code].items():
             en_titles, en_controls = looks["en"][window]
@@ -263,7 +263,8 @@ def main():
                         fail("the %s %s shows %r on a %s where the English one shows %r; "
                              "the translation is %r" % (code, window, text, role, en_text,
                                                          sorted(allowed)))
-    print("language_by_bus: the start window and the board speak English, German and French")
+    print("language_by_bus: the start window and the board speak English, German, French "
+          "and Spanish")
 
 
 if __name__ == "__main__":

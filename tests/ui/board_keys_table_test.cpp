@@ -248,6 +248,7 @@ private slots:
             {"English manual page", pages + "quorrel.6", "en", ".SS Board"},
             {"German manual page", pages + "de/quorrel.6", "de", ".SS Spielfeld"},
             {"French manual page", pages + "fr/quorrel.6", "fr", ".SS Plateau"},
+            {"Spanish manual page", pages + "es/quorrel.6", "es", ".SS Tablero"},
         };
         for (const auto& d : documents)
             QTest::newRow(d.row) << d.path << d.language << d.start;

@@ -1,10 +1,10 @@
-// Two digits ring a domino on a real X server whose keyboard is French (AZERTY), US or
-// Czech, pressed key by key through XTest as a player's fingers press them: the digit
-// row alone, with Shift, with Caps Lock on, the keypad; and the digit row with Ctrl, Alt
-// or AltGr, which rings nothing. Undo and redo are pressed there too, Ctrl with the keys
-// that a US, German or French keyboard labels Z and Y. The test starts its own Xvfb and
-// openbox; without them
-// it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
+// Two digits ring a domino on a real X server whose keyboard is French (AZERTY), US,
+// Spanish or Czech, pressed key by key through XTest as a player's fingers press them:
+// the digit row alone, with Shift, with Caps Lock on, the keypad; and the digit row with
+// Ctrl, Alt or AltGr, which rings nothing. Undo and redo are pressed there too, Ctrl with
+// the keys that a US, German, French or Spanish keyboard labels Z and Y. The test starts
+// its own Xvfb and openbox; without them it is skipped, or fails where
+// QUORREL_X11_REQUIRED is set, as in CI.
 // With QUORREL_DIGIT_ROW_ON=wayland the game runs on Qt's Wayland platform under weston,
 // which takes the X server's keyboard, layout included, as a compositor takes a real one
 // (AltGr then reaches the game as no modifier Qt names).
@@ -142,6 +142,13 @@ private slots:
         QTest::newRow("us: digit row") << "us" << Strokes{{row(8), {}}, {row(9), {}}} << "8:9";
         QTest::newRow("us: Shift+digit row")
             << "us" << Strokes{{row(1), {Shift}}, {row(2), {Shift}}} << "";
+        // Spanish digits without Shift; Shift and AltGr give signs (! " and | @), no digits.
+        QTest::newRow("es: digit row") << "es" << Strokes{{row(2), {}}, {row(5), {}}} << "2:5";
+        QTest::newRow("es: digit row 9 0") << "es" << Strokes{{row(9), {}}, {row(0), {}}} << "0:9";
+        QTest::newRow("es: Shift+digit row")
+            << "es" << Strokes{{row(1), {Shift}}, {row(2), {Shift}}} << "";
+        QTest::newRow("es: AltGr+digit row")
+            << "es" << Strokes{{row(1), {RightAlt}}, {row(2), {RightAlt}}} << "";
         // Czech letters on the digit row, the digits with Shift.
         QTest::newRow("cz: digit row") << "cz" << Strokes{{row(4), {}}, {row(0), {}}} << "0:4";
         QTest::newRow("cz: Shift+digit row")
@@ -174,6 +181,7 @@ private slots:
         QTest::newRow("us") << "us" << 52u << 29u;
         QTest::newRow("de: Z and Y change places") << "de" << 29u << 52u;
         QTest::newRow("fr: Z where US has W") << "fr" << 25u << 29u;
+        QTest::newRow("es: Z and Y where US has them") << "es" << 52u << 29u;
     }
     void undoAndRedo() {
         QFETCH(QString, layout);
