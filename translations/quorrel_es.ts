@@ -159,7 +159,7 @@
     <message>
         <source>%1:%1 puzzle. An arrow key starts play; K tells the keys.</source>
         <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
-        <translation>Rompecabezas %1:%1. Una flecha empieza la partida; K indica las teclas.</translation>
+        <translation>Rompecabezas %1:%1. Una tecla de flecha empieza la partida; K indica las teclas.</translation>
     </message>
     <message>
         <source>board</source>
@@ -338,7 +338,7 @@
     </message>
     <message>
         <source>This is no lowering of standards: in a situation like the one in the diagram, a &quot;corner&quot;, even one in the middle of the board, with the same number twice on a diagonal, you can put a wall in either of the marked places.</source>
-        <translation>Esto no es hacer trampa: en una situación como la del dibujo, una «esquina», aunque esté en medio del tablero, con el mismo número dos veces en una diagonal, puedes poner un muro en cualquiera de los dos sitios marcados.</translation>
+        <translation>Esto no es rebajar el listón: en una situación como la del dibujo, una «esquina», aunque esté en medio del tablero, con el mismo número dos veces en una diagonal, puedes poner un muro en cualquiera de los dos sitios marcados.</translation>
     </message>
     <message>
         <source>Can you work out why?</source>
@@ -991,7 +991,7 @@ del sistema de ventanas); véase quorrel(6).</translation>
     <name>quorrel::ui::WinDialog</name>
     <message>
         <source>Yaaaaayyyy  !!!!!!</source>
-        <translation>¡¡¡Bieeeeeen!!!!!!</translation>
+        <translation>¡¡¡Bieeeeeen!!!</translation>
     </message>
     <message>
         <source>   Congratulations  !   Sorry this isn&apos;t spiffier.  I&apos;ll work on it later.</source>
