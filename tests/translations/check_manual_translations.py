@@ -8,8 +8,9 @@ as update_man_translations would (po4a with dist/man/po4a.cfg), so a paragraph a
 the English page or changed in it fails here until it is translated: an untranslated
 paragraph, or a fuzzy one (its English changed since it was translated), is named with
 the command that fixes it. Each translation keeps the page's @...@ fields (CMake fills in
-the version and the date there), and every Alt+<letter> it gives is a mnemonic of the
-game's texts in that language. Every language the game speaks has a page.
+the version and the date there), and its Alt+<letter> keys are the mnemonics that the
+game's captions in that language give the English keys of the paragraph. Every language
+the game speaks has a page.
 """
 import glob
 import os
@@ -67,13 +68,19 @@ def entries(path):
     return found
 
 
-def game_mnemonics(root, lang):
+def mnemonic_images(root, lang):
+    """English mnemonic letter -> the letters the language's captions give it instead: the
+    &P of "Create &Puzzle" becomes the &R of "&Rätsel erstellen"."""
     path = os.path.join(root, "translations", f"quorrel_{lang}.ts")
-    letters = set()
-    for translation in ET.parse(path).getroot().iter("translation"):
-        for text in [translation.text or ""] + [f.text or "" for f in translation.iter("numerusform")]:
-            letters |= {key.upper() for key in MNEMONIC.findall(text)}
-    return letters
+    images = {}
+    for message in ET.parse(path).getroot().iter("message"):
+        source = MNEMONIC.findall(message.findtext("source") or "")
+        translation = message.find("translation")
+        texts = [translation.text or ""] + [f.text or "" for f in translation.iter("numerusform")]
+        for text in texts:
+            for english, key in zip(source, MNEMONIC.findall(text)):
+                images.setdefault(english.upper(), set()).add(key.upper())
+    return images
 
 
 def short(text):
@@ -102,7 +109,7 @@ def main():
             if not os.path.exists(path):
                 fail(lang, "po4a did not bring the .po up to date")
                 continue
-            mnemonics = game_mnemonics(root, lang) if lang in game else set()
+            images = mnemonic_images(root, lang) if lang in game else {}
             for flags, source, translation in entries(path):
                 where = f"{lang} manual page {short(source)!r}"
                 if not translation:
@@ -115,9 +122,19 @@ def main():
                 if sorted(FIELD.findall(translation)) != sorted(FIELD.findall(source)):
                     fail(where, f"fields {FIELD.findall(translation)} in the translation, "
                                 f"the English has {FIELD.findall(source)}")
-                for key in ALT_KEY.findall(translation):
-                    if key.upper() not in mnemonics:
-                        fail(where, f"Alt+{key} is no mnemonic of the game's {lang} texts")
+                # Alt+<letter> stands where the English has one, for a caption that has it.
+                english = [key.upper() for key in ALT_KEY.findall(source)]
+                keys = [key.upper() for key in ALT_KEY.findall(translation)]
+                allowed = set().union(*(images.get(key, set()) for key in english))
+                for key in keys:
+                    if key not in allowed:
+                        fail(where, f"Alt+{key} is not what any caption with the English "
+                                    f"Alt+{'/'.join(english) or '(none)'} has in {lang}: "
+                                    f"those have Alt+{'/'.join(sorted(allowed)) or '(none)'}")
+                for key in english:
+                    if not images.get(key, set()) & set(keys):
+                        fail(where, f"the English Alt+{key} is missing: its captions have "
+                                    f"Alt+{'/'.join(sorted(images.get(key, set())))} in {lang}")
     for line in failures:
         print(line)
     print(f"{len(languages)} manual page translations: "
