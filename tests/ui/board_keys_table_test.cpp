@@ -8,6 +8,7 @@
 #include "Bar.h"
 #include "BoardKeyTable.h"
 #include "BoardWindow.h"
+#include "Translations.h"
 
 #include "Game.h"
 
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -195,6 +197,24 @@ bool names(const QString& text, const QString& name) {
     return word.match(text).hasMatch();
 }
 
+// The documents that list the board's keys: the README and the manual pages as built, one
+// for each language the game speaks.
+struct Document {
+    const char* row;
+    QString path, language, start;
+};
+std::vector<Document> documents() {
+    const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../";
+    const QString pages = QStringLiteral(QUORREL_MAN_DIR) + '/';
+    return {
+        {"README", sources + "README.md", "en", "| key | on the board |"},
+        {"English manual page", pages + "quorrel.6", "en", ".SS Board"},
+        {"German manual page", pages + "de/quorrel.6", "de", ".SS Spielfeld"},
+        {"French manual page", pages + "fr/quorrel.6", "fr", ".SS Plateau"},
+        {"Spanish manual page", pages + "es/quorrel.6", "es", ".SS Tablero"},
+    };
+}
+
 } // namespace
 
 class BoardKeysTableTest : public QObject {
@@ -231,6 +251,21 @@ private slots:
                                               silent.join(", ")));
     }
 
+    // A new language's manual page is held to the keys as soon as the game speaks it.
+    void everyLanguagesPageIsListed() {
+        const std::vector<Document> all = documents();
+        QStringList unlisted;
+        for (const QString& code : translations::Translations::shipped()) {
+            const auto page = QStringLiteral(QUORREL_MAN_DIR) + '/' + code + "/quorrel.6";
+            if (std::none_of(all.begin(), all.end(), [&](const Document& d) {
+                    return d.path == page && d.language == code;
+                }))
+                unlisted << code;
+        }
+        QVERIFY2(unlisted.isEmpty(),
+                 qPrintable("no row of documents() for the manual page in " + unlisted.join(", ")));
+    }
+
     // The README's keys table and the board's part of each manual page name every key of
     // the table, by the names of the page's language.
     void documentsNameEveryKey_data() {
@@ -238,19 +273,7 @@ private slots:
         QTest::addColumn<QString>("language");
         // The line that opens the list of the board's keys.
         QTest::addColumn<QString>("start");
-        const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../";
-        const QString pages = QStringLiteral(QUORREL_MAN_DIR) + '/';
-        const struct {
-            const char* row;
-            QString path, language, start;
-        } documents[] = {
-            {"README", sources + "README.md", "en", "| key | on the board |"},
-            {"English manual page", pages + "quorrel.6", "en", ".SS Board"},
-            {"German manual page", pages + "de/quorrel.6", "de", ".SS Spielfeld"},
-            {"French manual page", pages + "fr/quorrel.6", "fr", ".SS Plateau"},
-            {"Spanish manual page", pages + "es/quorrel.6", "es", ".SS Tablero"},
-        };
-        for (const auto& d : documents)
+        for (const Document& d : documents())
             QTest::newRow(d.row) << d.path << d.language << d.start;
     }
     void documentsNameEveryKey() {
