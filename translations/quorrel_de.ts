@@ -887,14 +887,17 @@ des Fenstersystems); siehe quorrel(6).</translation>
     <message>
         <source>&amp;What&apos;s Going On !?</source>
         <translation>&amp;Was ist hier los?!</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>How do I &amp;play ?</source>
         <translation>Wie &amp;spiele ich?</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>&amp;Tips for solving</source>
         <translation>&amp;Tipps zum Lösen</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>Hints</source>

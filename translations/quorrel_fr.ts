@@ -888,14 +888,17 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     <message>
         <source>&amp;What&apos;s Going On !?</source>
         <translation>&amp;Qu’est-ce qui se passe&#xa0;?!</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>How do I &amp;play ?</source>
         <translation>Comment &amp;jouer&#xa0;?</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>&amp;Tips for solving</source>
         <translation>&amp;Astuces pour résoudre</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>Hints</source>
