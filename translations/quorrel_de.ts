@@ -942,7 +942,7 @@ des Fenstersystems); siehe quorrel(6).</translation>
     <name>quorrel::ui::StartWindow</name>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation>Willkommen bei Quorrel</translation>
+        <translation>Willkommen – Quorrel</translation>
     </message>
     <message>
         <source>Huh ... ?</source>

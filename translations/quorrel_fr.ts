@@ -943,7 +943,7 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     <name>quorrel::ui::StartWindow</name>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation>Bienvenue dans Quorrel</translation>
+        <translation>Bienvenue – Quorrel</translation>
     </message>
     <message>
         <source>Huh ... ?</source>

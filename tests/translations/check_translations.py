@@ -8,7 +8,8 @@ to the translations fails here too. Then, for every translations/quorrel_<lang>.
 the English plural file: every text has a finished translation, with every plural form;
 no translation is the English text left as it was, unless its translator said it reads
 the same; each keeps the source's arguments (%1 ... and %n) and its one mnemonic, a digit
-staying the same digit; and no two captions shown together share a mnemonic. The English
+staying the same digit, and the game's name; and no two captions shown together share a
+mnemonic. The English
 file must give both English forms of every plural text. Each fault is told in plain words,
 with the part of the game the text belongs to.
 """
@@ -23,6 +24,8 @@ import xml.etree.ElementTree as ET
 # English does is marked so by its translator, with the comment "Same as the English."
 SAME_EVERYWHERE = {"Quorrel", "Quorrel %1", "OK", "Version 2.0", "&OK"}
 SAME_MARK = "same as the english"
+# A title bar, a taskbar or a heading that names the game names it in every language.
+GAME = "Quorrel"
 ARGUMENT = re.compile(r"%(\d+|n)")
 MNEMONIC = re.compile(r"&([^&\s])")
 # What a translator knows each context as; a context not named here is named as it is.
@@ -125,6 +128,8 @@ def check_language(path, wanted):
                     and not marked_same):
                 fail(where, "still in English; if it really reads the same in this language, "
                             "give it the translator comment \"Same as the English.\"")
+            if GAME in source and GAME not in text:
+                fail(where, f"the translation {text!r} drops the game's name, {GAME}")
             if set(ARGUMENT.findall(text)) != source_args:
                 fail(where, f"the translation {text!r} has the placeholders "
                             f"{sorted(ARGUMENT.findall(text))}, the English "
