@@ -873,6 +873,10 @@ des Fenstersystems); siehe quorrel(6).</translation>
         <source>quorrel: cannot open a window: %1</source>
         <translation>quorrel: Es lässt sich kein Fenster öffnen: %1</translation>
     </message>
+    <message>
+        <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
+        <translation>quorrel: -reverse wird abgelehnt: Jedes Fenster des Spiels ist von links nach rechts angelegt, wie jede Sprache, die es spricht, geschrieben wird</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>

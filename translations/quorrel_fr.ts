@@ -874,6 +874,10 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
         <source>quorrel: cannot open a window: %1</source>
         <translation>quorrel: impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
+        <translation>quorrel: -reverse est refusé&#xa0;: chaque fenêtre de Quorrel se lit de gauche à droite, comme s’écrit chacune des langues qu’il parle</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>
