@@ -63,10 +63,14 @@ QRect textIn(const QImage& titled, const QImage& untitled) {
     return text;
 }
 
-// The title bar of `window` once it shows `title`.
+// The title bar of `window` once it shows `title`: once the window manager has drawn it
+// anew, which a busy one may take a while to do, and a moment longer. Null when it was
+// never drawn anew.
 QImage barWith(QWidget* window, const QString& title) {
+    const QImage before = titleBar(window);
     window->setWindowTitle(title);
-    QTest::qWait(400);
+    if (!QTest::qWaitFor([&] { return titleBar(window) != before; }, 3000)) return {};
+    QTest::qWait(200);
     return titleBar(window);
 }
 } // namespace
@@ -81,9 +85,11 @@ QString visibleTitle(const QWidget* window) {
 
 QString titleCutOff(QWidget* window) {
     const QString title = window->windowTitle();
-    const QImage bar = barWith(window, title);
+    QTest::qWait(300);
+    const QImage bar = titleBar(window);
     const QImage blank = barWith(window, " ");
     if (bar.height() <= 0) return QString("\"%1\" has no title bar").arg(title);
+    if (blank.isNull()) return QString("the title bar of \"%1\" was never drawn anew").arg(title);
     QImage wideBar, wideBlank;
     {
         // A window of the same kind, wide enough for any title; a child of `window`, so that
@@ -114,6 +120,8 @@ QString titleCutOff(QWidget* window) {
     }
     // An ellipsis stands for what does not fit, so a title that is cut is drawn narrower
     // than the whole one.
+    if (wideBar.isNull() || wideBlank.isNull())
+        return QString("the wide window's title bar never showed \"%1\"").arg(title);
     const QRect shown = textIn(bar, blank);
     const QRect whole = textIn(wideBar, wideBlank);
     if (whole.isEmpty()) return QString("\"%1\" is drawn in no title bar").arg(title);
