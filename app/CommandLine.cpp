@@ -9,6 +9,12 @@
 namespace quorrel::app {
 
 namespace {
+// Qt's -reverse would mirror the windows for a language written from right to left. The
+// game speaks none: its windows are laid out at fixed places in reading order, and its
+// board is a grid whose rows and columns every text counts from the left ("row 2 column
+// 4", "the top-left square", Tip 7's picture), which a mirrored board would contradict.
+constexpr const char* Reverse = "reverse";
+
 // The options that QGuiApplication, QApplication and the X11 platform take out of argv
 // themselves. They are accepted here so that they reach Qt, and kept out of --help,
 // which names the two that matter to a player.
@@ -23,7 +29,7 @@ constexpr QtOption QtOptions[] = {
     {"qwindowtitle", true},    {"session", true},
     {"display", true},         {"geometry", true},
     {"style", true},           {"stylesheet", true},
-    {"qmljsdebugger", true},   {"reverse", false},
+    {"qmljsdebugger", true},   {Reverse, false},
     {"widgetcount", false},
 };
 
@@ -76,6 +82,12 @@ CommandLine readCommandLine(int argc, char** argv) {
         result.action = CommandLine::Action::Error;
         result.text = QCoreApplication::translate("quorrel", "Unexpected argument '%1'.")
                           .arg(parser.positionalArguments().front());
+    } else if (parser.isSet(Reverse)) {
+        result.action = CommandLine::Action::Error;
+        result.text = QCoreApplication::translate(
+            "quorrel", "quorrel: -reverse is refused: every window of the game is laid out "
+                       "from left to right, as every language it speaks is written");
+        return result; // the whole answer: --help would tell no more of it
     } else if (parser.isSet(help)) {
         result.action = CommandLine::Action::Help;
         result.text = helpText();

@@ -55,10 +55,15 @@ BoardWindow::BoardWindow(std::unique_ptr<Game> game, std::function<double()>& ra
     bar->setFont(QApplication::font(bar));
     helpMenu_ = bar->addMenu(tr("&Help"));
     helpMenu_->setObjectName("helpMenu");
+    // The Help menu's access keys only need to differ among themselves, not from the bar's
+    // and the buttons': the translations check groups them so.
+    //~ mnemonics the Help menu
     whatEntry_ = addEntry(helpMenu_, tr("&What's Going On !?"), "whatEntry",
                           [this] { emit whatRequested(); });
+    //~ mnemonics the Help menu
     howEntry_ =
         addEntry(helpMenu_, tr("How do I &play ?"), "howEntry", [this] { emit howRequested(); });
+    //~ mnemonics the Help menu
     tipsMenu_ = helpMenu_->addMenu(tr("&Tips for solving"));
     tipsMenu_->setObjectName("tipsMenu");
     chooseByDigitRow(tipsMenu_);

@@ -188,7 +188,7 @@
     </message>
     <message>
         <source>cursor hidden; Esc again ends the game</source>
-        <translation>Cursor verborgen; noch einmal Esc beendet das Spiel</translation>
+        <translation>Cursor verborgen; ein zweites Esc beendet das Spiel</translation>
     </message>
     <message>
         <source>column %1</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>For example, a 3 surrounded only by 6s.</source>
-        <translation>Zum Beispiel eine 3, die nur von 6en umringt ist.</translation>
+        <translation>Zum Beispiel eine 3, die nur von Sechsen umringt ist.</translation>
     </message>
     <message>
         <source>If so, put a wall between any OTHER pairs of those same two numbers.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>For example, two 3s surrounded only by 4s and 5s.</source>
-        <translation>Zum Beispiel zwei 3en, die nur von 4en und 5en umringt sind.</translation>
+        <translation>Zum Beispiel zwei Dreien, die nur von Vieren und Fünfen umringt sind.</translation>
     </message>
     <message>
         <source>If so, put a wall between any other places where the first number touches one of the other two.</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>Try to see what would happen if ...</source>
-        <translation>Überleg dir, was passieren würde, wenn ...</translation>
+        <translation>Überleg dir, was passieren würde, wenn&#xa0;...</translation>
     </message>
     <message>
         <source>Especially when a move would lead to a dead end: then do the opposite.</source>
@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>not placed: a domino lies alongside</source>
-        <translation>nicht gelegt: daneben liegt ein Dominostein</translation>
+        <translation>nicht gelegt: Daneben liegt ein Dominostein</translation>
     </message>
     <message>
         <source>%1 not placed: wall</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>locked: a domino lies alongside</source>
-        <translation>gesperrt: daneben liegt ein Dominostein</translation>
+        <translation>gesperrt: Daneben liegt ein Dominostein</translation>
     </message>
     <message>
         <source>row %1 columns %2 and %3</source>
@@ -608,11 +608,11 @@
     </message>
     <message>
         <source>nothing undone: the board has changed</source>
-        <translation>nichts rückgängig gemacht: das Spielfeld hat sich geändert</translation>
+        <translation>nichts rückgängig gemacht: Das Spielfeld hat sich geändert</translation>
     </message>
     <message>
         <source>nothing redone: the board has changed</source>
-        <translation>nichts wiederholt: das Spielfeld hat sich geändert</translation>
+        <translation>nichts wiederholt: Das Spielfeld hat sich geändert</translation>
     </message>
     <message>
         <source>undone: wall at %1</source>
@@ -677,7 +677,7 @@
     </message>
     <message>
         <source>Example : In either of these cases, (notice the digonal in each case) ...</source>
-        <translation>Beispiel: In beiden Fällen (achte jeweils auf die Diagonale) ...</translation>
+        <translation>Beispiel: In beiden Fällen (achte jeweils auf die Diagonale)&#xa0;...</translation>
     </message>
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
@@ -871,7 +871,11 @@ des Fenstersystems); siehe quorrel(6).</translation>
     </message>
     <message>
         <source>quorrel: cannot open a window: %1</source>
-        <translation>quorrel: Kann kein Fenster öffnen: %1</translation>
+        <translation>quorrel: Es lässt sich kein Fenster öffnen: %1</translation>
+    </message>
+    <message>
+        <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
+        <translation>quorrel: -reverse wird abgelehnt: Jedes Fenster des Spiels ist von links nach rechts angelegt, wie jede Sprache, die es spricht, geschrieben wird</translation>
     </message>
 </context>
 <context>
@@ -887,14 +891,17 @@ des Fenstersystems); siehe quorrel(6).</translation>
     <message>
         <source>&amp;What&apos;s Going On !?</source>
         <translation>&amp;Was ist hier los?!</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>How do I &amp;play ?</source>
         <translation>Wie &amp;spiele ich?</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>&amp;Tips for solving</source>
         <translation>&amp;Tipps zum Lösen</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>Hints</source>
@@ -925,7 +932,7 @@ des Fenstersystems); siehe quorrel(6).</translation>
     </message>
     <message>
         <source>Maybe in version 3...</source>
-        <translation>Vielleicht in Version 3 ...</translation>
+        <translation>Vielleicht in Version&#xa0;3&#xa0;...</translation>
     </message>
 </context>
 <context>
@@ -939,7 +946,7 @@ des Fenstersystems); siehe quorrel(6).</translation>
     <name>quorrel::ui::StartWindow</name>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation>Willkommen!</translation>
+        <translation>Willkommen – Quorrel</translation>
     </message>
     <message>
         <source>Huh ... ?</source>

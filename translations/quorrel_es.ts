@@ -874,6 +874,10 @@ del sistema de ventanas); véase quorrel(6).</translation>
         <source>quorrel: cannot open a window: %1</source>
         <translation>quorrel: no se puede abrir una ventana: %1</translation>
     </message>
+    <message>
+        <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
+        <translation>quorrel: -reverse no se admite: todas las ventanas de Quorrel se disponen de izquierda a derecha, como se escriben todos los idiomas que habla</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>
@@ -888,14 +892,17 @@ del sistema de ventanas); véase quorrel(6).</translation>
     <message>
         <source>&amp;What&apos;s Going On !?</source>
         <translation>¡¿&amp;Qué pasa aquí?!</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>How do I &amp;play ?</source>
         <translation>¿Cómo se &amp;juega?</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>&amp;Tips for solving</source>
         <translation>&amp;Consejos para resolver</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>Hints</source>
@@ -926,7 +933,7 @@ del sistema de ventanas); véase quorrel(6).</translation>
     </message>
     <message>
         <source>Maybe in version 3...</source>
-        <translation>Quizá en la versión 3...</translation>
+        <translation>Quizá en la versión&#xa0;3...</translation>
     </message>
 </context>
 <context>

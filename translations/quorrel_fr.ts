@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quorrel</translation>
     </message>
     <message>
         <source>Written by</source>
@@ -62,7 +62,7 @@
     </message>
     <message>
         <source>click me to continue</source>
-        <translation>cliquez-moi pour continuer</translation>
+        <translation>cliquez ici pour continuer</translation>
     </message>
 </context>
 <context>
@@ -215,7 +215,7 @@
     </message>
     <message>
         <source>  Click Close to return to the game, or the How button for instructions on using this interface.</source>
-        <translation>  Cliquez sur Fermer pour revenir au jeu, ou sur le bouton Comment… pour apprendre à vous servir de cette interface.</translation>
+        <translation>  Cliquez sur Fermer pour revenir à la partie, ou sur le bouton Comment… pour apprendre à vous servir de cette interface.</translation>
     </message>
     <message>
         <source>Click (or right-click?) a little domino in the pile to locate its numbers on the board.</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>The program only checks that a domino fits where you put it, not that this agrees with the solution it laid out. When all the small dominoes are on the board, you win.</source>
-        <translation>Le programme vérifie seulement qu’un domino convient là où vous le posez, pas que cela correspond à la solution qu’il a disposée. Quand tous les petits dominos sont sur le plateau, vous avez gagné.</translation>
+        <translation>Le programme vérifie seulement qu’un domino convient là où vous le posez, pas que cela corresponde à la disposition qu’il a tirée. Quand tous les petits dominos sont sur le plateau, vous avez gagné.</translation>
     </message>
     <message>
         <source>To remove a domino from the board, click the blue bar in its middle.</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Click Close to return to the game, or Tips for some general tips on solving this kind of puzzle.</source>
-        <translation>Cliquez sur Fermer pour revenir au jeu, ou sur Astuces… pour quelques conseils généraux sur la façon de résoudre ce genre de casse-tête.</translation>
+        <translation>Cliquez sur Fermer pour revenir à la partie, ou sur Astuces… pour quelques conseils généraux sur la façon de résoudre ce genre de casse-tête.</translation>
     </message>
     <message>
         <source>Go through the list of dominoes.</source>
@@ -275,7 +275,7 @@
     </message>
     <message>
         <source>For example: you have already found the 2:5. Is there another 2 next to another 5?</source>
-        <translation>Par exemple&#xa0;: vous avez déjà trouvé le 2:5. Y a-t-il un autre 2 à côté d’un autre 5&#xa0;?</translation>
+        <translation>Par exemple&#xa0;: vous avez déjà trouvé le 2:5. Y a-t-il un autre 2 à côté d’un autre&#xa0;5&#xa0;?</translation>
     </message>
     <message>
         <source>Is there any square on the board that could say &quot;All my neighbors are the same number&quot;?</source>
@@ -283,7 +283,7 @@
     </message>
     <message>
         <source>For example, a 3 surrounded only by 6s.</source>
-        <translation>Par exemple, un 3 entouré seulement de 6.</translation>
+        <translation>Par exemple, un 3 entouré seulement de&#xa0;6.</translation>
     </message>
     <message>
         <source>If so, put a wall between any OTHER pairs of those same two numbers.</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>For example, two 3s surrounded only by 4s and 5s.</source>
-        <translation>Par exemple, deux 3 entourés seulement de 4 et de 5.</translation>
+        <translation>Par exemple, deux 3 entourés seulement de 4 et de&#xa0;5.</translation>
     </message>
     <message>
         <source>If so, put a wall between any other places where the first number touches one of the other two.</source>
@@ -323,7 +323,7 @@
     </message>
     <message>
         <source>Most boards have more than one solution.</source>
-        <translation>La plupart des grilles ont plus d’une solution.</translation>
+        <translation>La plupart des plateaux ont plus d’une solution.</translation>
     </message>
     <message>
         <source>That is no reason to start guessing, but a closed-off two by two area with 4 and 6 in one row and 6 and 2 in the other can be joined either way.</source>
@@ -335,7 +335,7 @@
     </message>
     <message>
         <source>This can also happen on areas larger than 4 squares.</source>
-        <translation>Cela peut aussi arriver sur des zones de plus de 4 cases.</translation>
+        <translation>Cela peut aussi arriver sur des zones de plus de 4&#xa0;cases.</translation>
     </message>
     <message>
         <source>This is no lowering of standards: in a situation like the one in the diagram, a &quot;corner&quot;, even one in the middle of the board, with the same number twice on a diagonal, you can put a wall in either of the marked places.</source>
@@ -371,7 +371,7 @@
     </message>
     <message>
         <source>What other tips can you think of?</source>
-        <translation>Et vous, quelles autres astuces voyez-vous&#xa0;?</translation>
+        <translation>Quelles autres astuces vous viennent à l’esprit&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -431,7 +431,7 @@
     <message>
         <source>Tab goes to New Puzzle and Exit, and back to the cursor.</source>
         <extracomment>New Puzzle and Exit are the board&apos;s two buttons, by their captions.</extracomment>
-        <translation>Tab mène à Nouveau jeu et à Quitter, puis revient au curseur.</translation>
+        <translation>Tab mène à Nouveau casse-tête et à Quitter, puis revient au curseur.</translation>
     </message>
     <message>
         <source>Esc hides the cursor; a second Esc ends the game.</source>
@@ -440,7 +440,7 @@
     <message>
         <source>K shows these keys again; F1 and the Help menu explain the puzzle.</source>
         <extracomment>K is the key itself; the board answers K in every language.</extracomment>
-        <translation>K affiche de nouveau ces touches&#xa0;; F1 et le menu Aide expliquent le jeu.</translation>
+        <translation>K affiche de nouveau ces touches&#xa0;; F1 et le menu Aide expliquent le casse-tête.</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -816,7 +816,7 @@
     <name>WhatWindow</name>
     <message>
         <source>What&apos;s going on</source>
-        <translation>C’est quoi, ce jeu&#xa0;?</translation>
+        <translation>Qu’est-ce qui se passe&#xa0;?</translation>
     </message>
     <message>
         <source>Welcome to Quorrel</source>
@@ -874,6 +874,10 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
         <source>quorrel: cannot open a window: %1</source>
         <translation>quorrel: impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
+        <translation>quorrel: -reverse est refusé&#xa0;: chaque fenêtre de Quorrel se lit de gauche à droite, comme s’écrit chacune des langues qu’il parle</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>
@@ -887,15 +891,18 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
     <message>
         <source>&amp;What&apos;s Going On !?</source>
-        <translation>&amp;C’est quoi, ce jeu&#xa0;?!</translation>
+        <translation>&amp;Qu’est-ce qui se passe&#xa0;?!</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>How do I &amp;play ?</source>
         <translation>Comment &amp;jouer&#xa0;?</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>&amp;Tips for solving</source>
         <translation>&amp;Astuces pour résoudre</translation>
+        <extra-mnemonics>the Help menu</extra-mnemonics>
     </message>
     <message>
         <source>Hints</source>
@@ -911,7 +918,7 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
     <message>
         <source>&amp;New Puzzle</source>
-        <translation>&amp;Nouveau jeu</translation>
+        <translation>&amp;Nouveau casse-tête</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -940,7 +947,7 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     <name>quorrel::ui::StartWindow</name>
     <message>
         <source>Welcome to Quorrel</source>
-        <translation>Bienvenue&#xa0;!</translation>
+        <translation>Bienvenue – Quorrel</translation>
     </message>
     <message>
         <source>Huh ... ?</source>
@@ -968,11 +975,11 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     </message>
     <message>
         <source>Create &amp;Puzzle</source>
-        <translation>Créer la &amp;grille</translation>
+        <translation>&amp;Créer le casse-tête</translation>
     </message>
     <message>
         <source>Click me to play</source>
-        <translation>Cliquez-moi pour jouer</translation>
+        <translation>Cliquez ici pour jouer</translation>
     </message>
     <message>
         <source>&amp;Quit</source>

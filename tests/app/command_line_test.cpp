@@ -62,6 +62,8 @@ private slots:
     void mistakeIsOneLine();
     void noDisplayIsOneLineAndStatusOne_data();
     void noDisplayIsOneLineAndStatusOne();
+    void reverseIsRefused_data();
+    void reverseIsRefused();
     void qtPlatformOptionStillOpensTheGame();
 };
 
@@ -107,8 +109,8 @@ void CommandLineTest::mistakeIsOneLine_data() {
         << QStringList{"-display"} << none << "quorrel: Missing value after '-display'.";
     // Qt's options take their values with them; only the mistake after them is reported.
     QTest::newRow("after Qt's options")
-        << QStringList{"-platform",     "offscreen", "-display", ":9",
-                       "-style=Fusion", "-reverse",  "--bogus"}
+        << QStringList{"-platform",     "offscreen",    "-display", ":9",
+                       "-style=Fusion", "-widgetcount", "--bogus"}
         << none << "quorrel: Unknown option 'bogus'.";
     // With a display to open, still no window: it would keep the game running.
     QTest::newRow("with a display")
@@ -124,6 +126,32 @@ void CommandLineTest::mistakeIsOneLine() {
     QCOMPARE(r.status, 2);
     QCOMPARE(r.out, QString());
     QCOMPARE(r.errLines, QStringList{error + QString(" Try '%1 --help'.").arg(QUORREL_GAME)});
+}
+
+// Qt's mirrored layout is refused in one line of its own, before any window opens, however
+// it is asked for.
+void CommandLineTest::reverseIsRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("display");
+    const int none = int(Display::None);
+    QTest::newRow("-reverse") << QStringList{"-reverse"} << none;
+    QTest::newRow("--reverse") << QStringList{"--reverse"} << none;
+    QTest::newRow("with --help") << QStringList{"--help", "-reverse"} << none;
+    QTest::newRow("after Qt's options, with a display")
+        << QStringList{"-platform", "offscreen", "-style=Fusion", "-reverse"}
+        << int(Display::Offscreen);
+}
+
+void CommandLineTest::reverseIsRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, display);
+    const Run r = run(arguments, Display(display));
+    QVERIFY(r.exited);
+    QCOMPARE(r.status, 2);
+    QCOMPARE(r.out, QString());
+    QCOMPARE(r.errLines, QStringList{"quorrel: -reverse is refused: every window of the game is "
+                                     "laid out from left to right, as every language it speaks "
+                                     "is written"});
 }
 
 void CommandLineTest::noDisplayIsOneLineAndStatusOne_data() {

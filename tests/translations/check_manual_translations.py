@@ -9,8 +9,8 @@ the English page or changed in it fails here until it is translated: an untransl
 paragraph, or a fuzzy one (its English changed since it was translated), is named with
 the command that fixes it. Each translation keeps the page's @...@ fields (CMake fills in
 the version and the date there), and its Alt+<letter> keys are the mnemonics that the
-game's captions in that language give the English keys of the paragraph. Every language
-the game speaks has a page.
+game's captions in that language give the English keys of the paragraph. (That every
+language the game speaks has a page, translations.language_files sees.)
 """
 import glob
 import os
@@ -94,10 +94,6 @@ def main():
     languages = sorted(os.path.basename(p)[:-3] for p in glob.glob(os.path.join(root, "dist", "man", "po", "*.po")))
     game = sorted(os.path.basename(p)[len("quorrel_"):-3]
                   for p in glob.glob(os.path.join(root, "translations", "quorrel_*.ts")))
-    for lang in game:
-        if lang != "en" and lang not in languages:
-            fail(lang, "the game speaks it but its manual page has no dist/man/po/"
-                       f"{lang}.po (copy dist/man/po/quorrel.pot there and translate it)")
     with tempfile.TemporaryDirectory() as scratch:
         os.makedirs(os.path.join(scratch, "dist", "man", "po"))
         run = subprocess.run([po4a, "--force", "--no-translations", "--srcdir", root,

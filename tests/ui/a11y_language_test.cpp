@@ -29,6 +29,14 @@ QString said(const char* source, int n = -1) {
 QString saidOfMove(const char* source, int n = -1) {
     return QCoreApplication::translate("MoveWords", source, nullptr, n);
 }
+// What a translator who has not yet come to the screen reader's words reads.
+QString untranslated(const QString& language, const char* context, const char* source,
+                     const char* why) {
+    return QString("the screen reader's words (%1) are not translated into %2 yet: \"%3\" %4. "
+                   "Translate them in translations/quorrel_%2.ts; ctest -R translations names "
+                   "each text still to do.")
+        .arg(context, language, source, why);
+}
 } // namespace
 
 class A11yLanguageTest : public QObject {
@@ -51,7 +59,9 @@ private slots:
         QCOMPARE(languagekit::spoken(), language);
         // The language is really there: its words are not the English ones.
         const char* freeSquare = "%1, free, row %2 column %3";
-        QVERIFY(said(freeSquare) != QString(freeSquare));
+        QVERIFY2(said(freeSquare) != QString(freeSquare),
+                 qPrintable(untranslated(language, "AccessibleNames", freeSquare,
+                                         "is still said in English")));
 
         BoardWindow* board = openBoard(3);
         const BoardState& m = game();
@@ -68,7 +78,9 @@ private slots:
                  saidOfMove("placed %1, %n dominoes left", int(m.DominoesLeft)).arg(domino(d)));
         // One left and many left are told apart, as the language counts.
         const char* placed = "placed %1, %n dominoes left";
-        QVERIFY(saidOfMove(placed, 1) != saidOfMove(placed, 2).replace("2", "1"));
+        QVERIFY2(saidOfMove(placed, 1) != saidOfMove(placed, 2).replace("2", "1"),
+                 qPrintable(untranslated(language, "MoveWords", placed,
+                                         "says one and many dominoes alike")));
     }
 
     void englishAgainAfterwards() {
