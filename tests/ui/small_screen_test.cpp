@@ -105,8 +105,8 @@ private slots:
                          k.pileRowStep == once(G::PileRowStep) &&
                          k.pileGap == once(G::Design.pileGap) &&
                          k.buttonMargin == once(G::ButtonMargin) &&
-                         k.pileLabel == QSize(once(G::PileLabelSize.width()),
-                                              once(G::PileLabelSize.height())),
+                         k.pileLabel ==
+                             QSize(once(G::PileLabelSize.width()), once(G::PileLabelSize.height())),
                      qPrintable(at));
         }
 
