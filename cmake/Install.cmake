@@ -43,6 +43,12 @@ target_compile_definitions(quorrel_fortify_probe
 set_target_properties(quorrel_fortify_probe PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
                       RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fortify-probe")
 
+# Directories as Debian makes them, whatever the builder's umask.
+set(quorrel_directory_permissions OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${quorrel_directory_permissions})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${quorrel_directory_permissions})
+
 # Debian puts games in /usr/games; relative to the prefix, so that a plain install lands
 # in /usr/local/games, which is on the same default PATH.
 set(QUORREL_INSTALL_GAMESDIR games CACHE STRING "Where the game's binary goes, under the prefix")
