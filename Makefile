@@ -45,11 +45,11 @@ endif
 # The tests that run must run whole: one that cannot start its X server or bus fails.
 export QUORREL_X11_REQUIRED := 1
 export QUORREL_REQUIRE_ATSPI := 1
-# The whole desktops (GNOME's and KDE's window managers, the screen reader) come only
-# with the build profile pkg.quorrel.desktops; without it their tests are left out.
-ifeq ($(filter pkg.quorrel.desktops,$(DEB_BUILD_PROFILES)),)
-LEFT_OUT_LABEL := desktops
-endif
+# Left out, and named, by their ctest labels: the test that takes the machine's own dpkg
+# lock (system, CI's alone) and, but with the build profile pkg.quorrel.desktops, which
+# brings their packages, those on whole desktops (GNOME's and KDE's window managers, the
+# screen reader).
+LEFT_OUT_LABELS := ^(system$(if $(filter pkg.quorrel.desktops,$(DEB_BUILD_PROFILES)),,|desktops))$$
 else
 prefix ?= /usr/local
 endif
@@ -96,12 +96,12 @@ test: deps
 
 check: $(if $(PACKAGE_BUILD),,configure-tests)
 	@$(MAKE) --no-print-directory build
-ifdef LEFT_OUT_LABEL
-	@echo "make check: left out, their desktops not being among the Build-Depends without the build profile pkg.quorrel.desktops:"
-	@ctest --test-dir $(BUILD) -N -L '^$(LEFT_OUT_LABEL)$$' | sed -n 's/^ *Test *#[0-9]*: /  /p'
+ifdef LEFT_OUT_LABELS
+	@echo "make check: left out of a package's tests (ctest labels $(LEFT_OUT_LABELS)):"
+	@ctest --test-dir $(BUILD) -N -L '$(LEFT_OUT_LABELS)' | sed -n 's/^ *Test *#[0-9]*: /  /p'
 endif
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) \
-	  $(if $(LEFT_OUT_LABEL),-LE '^$(LEFT_OUT_LABEL)$$')
+	  $(if $(LEFT_OUT_LABELS),-LE '$(LEFT_OUT_LABELS)')
 
 run: deps-run
 	@$(MAKE) --no-print-directory game
