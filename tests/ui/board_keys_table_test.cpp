@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -166,7 +165,8 @@ void addAnswered(Where where, std::map<int, QString>& answered) {
 // rows of the README's table, or the headings of the entries (the lines after .TP) of a
 // manual page's section, where each key heads the entry that tells it.
 QString keyList(const QString& path, const QString& start) {
-    QFile file(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../" + path);
+    // The sources' place is handed in: __FILE__ is relative once build paths are mapped out.
+    QFile file(QStringLiteral(QUORREL_SOURCE_DIR "/") + path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
     const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
     const bool page = start.startsWith(".SS");
