@@ -43,6 +43,12 @@ target_compile_definitions(quorrel_fortify_probe
 set_target_properties(quorrel_fortify_probe PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
                       RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/fortify-probe")
 
+# Directories as Debian makes them, whatever the builder's umask.
+set(quorrel_directory_permissions OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+    WORLD_READ WORLD_EXECUTE)
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${quorrel_directory_permissions})
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${quorrel_directory_permissions})
+
 # Debian puts games in /usr/games; relative to the prefix, so that a plain install lands
 # in /usr/local/games, which is on the same default PATH.
 set(QUORREL_INSTALL_GAMESDIR games CACHE STRING "Where the game's binary goes, under the prefix")
@@ -67,29 +73,12 @@ foreach(size IN ITEMS 16 22 24 32 48 64 128 256)
           DESTINATION "${quorrel_icons}/${size}x${size}/apps")
 endforeach()
 
-# Who built the package is its maintainer, named as Debian's tools take it (DEBFULLNAME
-# and DEBEMAIL), else the author of the commit that is packaged. The project has no
-# address of its own to put there.
-set(quorrel_maintainer "")
-if(DEFINED ENV{DEBEMAIL} AND NOT "$ENV{DEBEMAIL}" STREQUAL "")
-  if("$ENV{DEBEMAIL}" MATCHES "<")
-    set(quorrel_maintainer "$ENV{DEBEMAIL}")
-  else()
-    set(quorrel_maintainer "$ENV{DEBFULLNAME} <$ENV{DEBEMAIL}>")
-  endif()
-else()
-  find_package(Git QUIET)
-  if(GIT_FOUND)
-    execute_process(COMMAND "${GIT_EXECUTABLE}" log -1 "--format=%an <%ae>"
-                    WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-                    OUTPUT_VARIABLE quorrel_maintainer OUTPUT_STRIP_TRAILING_WHITESPACE
-                    ERROR_QUIET)
-  endif()
-endif()
-string(STRIP "${quorrel_maintainer}" quorrel_maintainer)
+# The maintainer is the one dist/control names, the same whoever builds.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${quorrel_dist}/control")
+file(STRINGS "${quorrel_dist}/control" quorrel_maintainer REGEX "^Maintainer: " LIMIT_COUNT 1)
+string(REGEX REPLACE "^Maintainer: *" "" quorrel_maintainer "${quorrel_maintainer}")
 if(NOT quorrel_maintainer MATCHES "^[^<]+ <[^>]+@[^>]+>$")
-  message(STATUS "No maintainer for the .deb: set DEBFULLNAME and DEBEMAIL before `make package`")
-  set(quorrel_maintainer "The Quorrel developers")
+  message(FATAL_ERROR "dist/control: no 'Maintainer: Name <address>' line")
 endif()
 
 # The documentation Debian expects of every package: copyright, changelog, manual page,
@@ -115,12 +104,19 @@ foreach(language IN LISTS QUORREL_MAN_LANGUAGES)
   install(FILES "${QUORREL_MAN_DIR}/${language}/quorrel.6.gz"
           DESTINATION "${CMAKE_INSTALL_MANDIR}/${language}/man6")
 endforeach()
-install(FILES "${quorrel_dist}/copyright" "${quorrel_doc}/changelog.gz" "${quorrel_doc}/NEWS.gz"
-        DESTINATION "${quorrel_docdir}")
+install(FILES "${quorrel_dist}/copyright" "${quorrel_doc}/NEWS.gz" DESTINATION "${quorrel_docdir}")
+# Debian's own files, the changelog in its format and the lintian override, only in a
+# package (the .deb below, and `make install` under dh): a plain install leaves them out.
+install(FILES "${quorrel_doc}/changelog.gz" DESTINATION "${quorrel_docdir}"
+        COMPONENT debian EXCLUDE_FROM_ALL)
 install(FILES "${quorrel_dist}/quorrel.lintian-overrides"
-        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorrel)
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME quorrel
+        COMPONENT debian EXCLUDE_FROM_ALL)
 
 set(CPACK_GENERATOR DEB)
+# Everything a plain install installs, and Debian's own files.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Quorrel;ALL;/"
+                                 "${CMAKE_BINARY_DIR};Quorrel;debian;/")
 set(CPACK_PACKAGE_NAME quorrel)
 set(CPACK_PACKAGE_VENDOR "The Quorrel developers")
 set(CPACK_PACKAGE_CONTACT "${quorrel_maintainer}")

@@ -4,9 +4,7 @@
 #include "X11Kit.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,20 +12,6 @@
 #include <csignal>
 
 namespace {
-
-// The server of the display DISPLAY names: the one X11Kit started and waits for.
-pid_t serverOf(const QString& display) {
-    QFile lock(QString("/tmp/.X%1-lock").arg(display.mid(1)));
-    return lock.open(QIODevice::ReadOnly) ? pid_t(lock.readAll().trimmed().toLongLong()) : 0;
-}
-
-// A server killed outright leaves its lock and its socket behind, and the display would
-// look taken to every later test.
-void clearAfter(const QString& display, pid_t server) {
-    if (serverOf(display) != server) return;
-    QFile::remove(QString("/tmp/.X%1-lock").arg(display.mid(1)));
-    QFile::remove(QString("/tmp/.X11-unix/X%1").arg(display.mid(1)));
-}
 
 // Whether a window titled `title` exists on the display: the game is connected and has
 // made its start window. (Whether the window manager has framed and mapped it yet does
@@ -45,7 +29,7 @@ class DisplayLossTest : public QObject {
 private slots:
     void initTestCase() {
         if (!QStandardPaths::findExecutable("xdotool").isEmpty()) return;
-        if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) QFAIL("xdotool is not installed");
+        if (quorrel::x11kit::sessionRequired()) QFAIL("xdotool is not installed");
         QSKIP("xdotool is not installed");
     }
 
@@ -60,11 +44,11 @@ private slots:
         quorrel::x11kit::Session session;
         const QString why = session.start({1024, 768});
         if (!why.isEmpty()) {
-            if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) QFAIL(qPrintable(why));
+            if (quorrel::x11kit::sessionRequired()) QFAIL(qPrintable(why));
             QSKIP(qPrintable(why));
         }
         const QString display = qEnvironmentVariable("DISPLAY");
-        const pid_t server = serverOf(display);
+        const pid_t server = session.serverPid();
         QVERIFY(server > 0);
 
         QTemporaryDir runtime;
@@ -85,7 +69,6 @@ private slots:
         QTest::qWait(afterMs);
 
         kill(server, SIGKILL);
-        const auto cleared = qScopeGuard([&] { clearAfter(display, server); });
         QElapsedTimer ending;
         ending.start();
         const bool ended = game.waitForFinished(10000);

@@ -94,6 +94,31 @@ TEST(Generator, ConstantSourcesGiveTheKnownBoards) {
     }
 }
 
+// A source may return the top of its range, 1 itself: each position drawn from the bag is
+// still one of the dominoes left in it, so every size holds the whole set once.
+TEST(Generator, DrawsOfExactlyOnePickTheLastDominoLeft) {
+    for (Int n = 3; n <= 9; ++n) {
+        SCOPED_TRACE(testing::Message() << n << ':' << n);
+        BoardState m;
+        SetUpSizes(m, n);
+        Int link[MaxRows + 2][MaxCols + 2]{};
+        m.Generate([] { return 1.0; }, [&](int r, int c) { link[r][c] = m.Grid[r][c][1]; });
+        std::vector<int> placed(std::size_t(m.NumDominoes) + 1, 0);
+        for (Int r = 1; r <= m.NumRows; ++r) {
+            for (Int c = 1; c <= m.NumCols; ++c) {
+                const Int v = m.Value(r, c);
+                ASSERT_TRUE(v >= 0 && v <= n) << r << ',' << c;
+                if (link[r][c] == DirRight)
+                    ++placed[std::size_t(m.DominoOf[v][m.Value(r, Int(c + 1))])];
+                if (link[r][c] == DirDown)
+                    ++placed[std::size_t(m.DominoOf[v][m.Value(Int(r + 1), c)])];
+            }
+        }
+        for (Int d = 1; d <= m.NumDominoes; ++d)
+            EXPECT_EQ(placed[std::size_t(d)], 1) << "domino " << d;
+    }
+}
+
 // Every number different (k times the golden ratio, from an offset, modulo 1), so that a
 // draw taken out of turn, one too many or too few, or the position and orientation draws
 // of a domino swapped all lay another board. Boards with one attempt and with restarts.

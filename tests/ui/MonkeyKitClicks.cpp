@@ -116,7 +116,11 @@ void Monkey::clickSquare(BoardWindow* board) {
     Square* square = board->square(cell);
     expected_->action = QString("click on square %1").arg(cell);
     note(expected_->action);
-    hands_.click(square, chance(0.5) ? Qt::LeftButton : Qt::RightButton, pointIn(square));
+    // Drawn one by one: the order of a call's arguments is the compiler's choice, and the
+    // same seed must make the same monkey under every compiler.
+    const Qt::MouseButton button = chance(0.5) ? Qt::LeftButton : Qt::RightButton;
+    const QPoint at = pointIn(square);
+    hands_.click(square, button, at);
 }
 
 void Monkey::pressFromScreenReader(BoardWindow* board) {

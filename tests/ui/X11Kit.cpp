@@ -11,10 +11,11 @@
 #include <QWidget>
 
 #include <csignal>
-#include <ctime>
 #include <cstdio>
-#include <fcntl.h>
 #include <cstdlib>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,16 +51,6 @@ pid_t spawn(const QString& program, const QStringList& arguments) {
     return failed ? 0 : pid;
 }
 
-bool running(pid_t pid) {
-    return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0;
-}
-
-void end(pid_t pid) {
-    if (pid <= 0) return;
-    kill(-pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
 struct ManagerCommand {
     QString program;
     QStringList arguments;
@@ -75,17 +66,42 @@ ManagerCommand commandOf(WindowManager manager) {
     return {"openbox", {}, false};
 }
 
-// "20-29" -> 20, 29
-std::pair<int, int> displayRange() {
-    const QStringList range = qEnvironmentVariable("QUORREL_XVFB_DISPLAYS", "20-29").split('-');
-    const int first = range.value(0).toInt();
-    return {first, range.size() > 1 ? range[1].toInt() : first};
+// The displays QUORREL_XVFB_DISPLAYS gives ("120-139"), in turn; none where it is unset, and
+// Xvfb then takes any free one.
+std::vector<int> displaysGiven() {
+    const QStringList range = qEnvironmentVariable("QUORREL_XVFB_DISPLAYS").split('-');
+    if (range.value(0).isEmpty()) return {};
+    const int first = range[0].toInt();
+    const int last = range.size() > 1 ? range[1].toInt() : first;
+    std::vector<int> displays;
+    for (int n = first; n <= last; ++n)
+        displays.push_back(n);
+    return displays;
+}
+
+// The display number a server writes on `fd` once it takes clients (-displayfd); -1 when
+// it ends first (its display was taken) or says nothing for 20 seconds.
+int displayWritten(int fd) {
+    QByteArray said;
+    QElapsedTimer waited;
+    waited.start();
+    while (!said.endsWith('\n') && waited.elapsed() < 20000) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, 100) <= 0) continue;
+        char part[16];
+        const ssize_t got = read(fd, part, sizeof part);
+        if (got <= 0) return -1;
+        said.append(part, got);
+    }
+    bool number = false;
+    const int display = said.trimmed().toInt(&number);
+    return said.endsWith('\n') && number ? display : -1;
 }
 } // namespace
 
 Session::~Session() {
-    end(manager_);
-    end(server_);
+    manager_.end();
+    server_.end();
     if (!runtimeDir_.isEmpty()) QDir(runtimeDir_).removeRecursively();
 }
 
@@ -107,8 +123,9 @@ QString Session::start(QSize screen, WindowManager manager) {
     if (const QString why = startServer(screen); !why.isEmpty()) return why;
     // KWin composites through the CPU here, which only costs time; the frames are the same.
     qputenv("KWIN_COMPOSE", "N");
-    manager_ = command.needsBus ? spawn(bus, QStringList{"--", program} + command.arguments)
-                                : spawn(program, command.arguments);
+    manager_ =
+        GuardedGroup(command.needsBus ? spawn(bus, QStringList{"--", program} + command.arguments)
+                                      : spawn(program, command.arguments));
     if (!manager_) return command.program + " did not start";
     qputenv("QT_QPA_PLATFORM", "xcb");
     return {};
@@ -125,13 +142,13 @@ QString Session::startWeston(QSize screen) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir_.toLocal8Bit());
     }
     const QString socket = QString("wl-%1").arg(display_);
-    manager_ = spawn(weston, {"--backend=x11-backend.so", "--socket=" + socket,
-                              QString("--width=%1").arg(screen.width()),
-                              QString("--height=%1").arg(screen.height()), "--use-pixman",
-                              "--idle-time=0"});
+    manager_ = GuardedGroup(spawn(weston, {"--backend=x11-backend.so", "--socket=" + socket,
+                                           QString("--width=%1").arg(screen.width()),
+                                           QString("--height=%1").arg(screen.height()),
+                                           "--use-pixman", "--idle-time=0"}));
     if (!manager_) return "weston did not start";
     const QString path = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(socket);
-    for (int waited = 0; waited < 10000 && running(manager_) && !QFile::exists(path); waited += 20)
+    for (int waited = 0; waited < 10000 && manager_.running() && !QFile::exists(path); waited += 20)
         QThread::msleep(20);
     if (!QFile::exists(path)) return "weston opened no Wayland socket";
     // Its shell's panel and background come up just after the socket.
@@ -144,37 +161,32 @@ QString Session::startWeston(QSize screen) {
 QString Session::startServer(QSize screen) {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty()) return "Xvfb is not installed";
-    const auto [first, last] = displayRange();
-    for (int n = first; n <= last && !server_; ++n) {
-        if (QFile::exists(QString("/tmp/.X%1-lock").arg(n))) continue;
-        const pid_t pid = spawn(xvfb, {QString(":%1").arg(n), "-screen", "0",
-                                       QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                                       "-nolisten", "tcp"});
-        // The display is ours once the server holds its lock and takes a client: a server
-        // killed outright leaves its socket file behind, which is there before ours listens.
-        const QString socket = QString("/tmp/.X11-unix/X%1").arg(n);
-        const auto ours = [pid, n, &socket] {
-            QFile lock(QString("/tmp/.X%1-lock").arg(n));
-            if (!QFile::exists(socket) || !lock.open(QIODevice::ReadOnly) ||
-                lock.readAll().trimmed().toLongLong() != pid)
-                return false;
-            xcb_connection_t* client = xcb_connect(qPrintable(QString(":%1").arg(n)), nullptr);
-            const bool takes = xcb_connection_has_error(client) == 0;
-            xcb_disconnect(client);
-            return takes;
-        };
-        for (int waited = 0; waited < 5000 && running(pid) && !ours(); waited += 20)
-            QThread::msleep(20);
-        if (!running(pid) || !ours()) {
-            end(pid);
-            continue;
-        }
-        server_ = pid;
-        display_ = n;
-        qputenv("DISPLAY", QString(":%1").arg(n).toLocal8Bit());
+    const QStringList options{"-screen", "0",
+                              QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                              "-nolisten", "tcp"};
+    std::vector<int> given = displaysGiven();
+    const bool anyFree = given.empty();
+    if (anyFree) given.push_back(-1);
+    for (const int n : given) {
+        // The server says which display it has, once it takes clients: no lock file to
+        // read, no other test's server to mistake for ours.
+        int said[2];
+        if (pipe2(said, O_CLOEXEC) != 0) return "no pipe for Xvfb";
+        fcntl(said[1], F_SETFD, 0);
+        QStringList arguments{"-displayfd", QString::number(said[1])};
+        if (n >= 0) arguments.prepend(QString(":%1").arg(n));
+        GuardedGroup server(spawn(xvfb, arguments + options));
+        close(said[1]);
+        const int display = server ? displayWritten(said[0]) : -1;
+        close(said[0]);
+        if (display < 0) continue;
+        server_ = std::move(server);
+        display_ = display;
+        qputenv("DISPLAY", QString(":%1").arg(display).toLocal8Bit());
+        return {};
     }
-    if (!server_) return QString("no free display from :%1 to :%2").arg(first).arg(last);
-    return {};
+    if (anyFree) return "Xvfb found no free display";
+    return QString("no free display from :%1 to :%2").arg(given.front()).arg(given.back());
 }
 
 MapWatch::MapWatch(int intervalUs) : intervalUs_(intervalUs), thread_([this] { run(); }) {}
@@ -229,9 +241,19 @@ void MapWatch::run() {
     xcb_disconnect(c);
 }
 
+bool sessionRequired() {
+    const QString ci = qEnvironmentVariable("CI");
+    return (!ci.isEmpty() && ci != "0" && ci != "false") ||
+           qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED") ||
+           qEnvironmentVariable("QUORREL_REQUIRE_ATSPI") == "1" ||
+           !qEnvironmentVariableIsEmpty("QUORREL_XVFB_DISPLAYS");
+}
+
 int skip(const QString& why) {
-    if (qEnvironmentVariableIsSet("QUORREL_X11_REQUIRED")) {
-        std::printf("FAIL: %s, and QUORREL_X11_REQUIRED is set\n", qPrintable(why));
+    if (sessionRequired()) {
+        std::printf("FAIL: %s, and this run requires the X tests (CI, QUORREL_X11_REQUIRED, "
+                    "QUORREL_REQUIRE_ATSPI or QUORREL_XVFB_DISPLAYS)\n",
+                    qPrintable(why));
         return 1;
     }
     std::printf("SKIP: %s\n", qPrintable(why));

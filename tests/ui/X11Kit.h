@@ -1,5 +1,7 @@
 #pragma once
 
+#include "X11KitGuard.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -24,9 +26,10 @@ QString nameOf(WindowManager manager);
 
 // A private X server with a window manager, for the tests that need what only a real
 // one does: frames that arrive after a window is shown, and a window manager's own idea
-// of where a window's position points. Xvfb runs on the first free display of
-// QUORREL_XVFB_DISPLAYS ("20-29" unless set), the window manager on it; mutter and KWin
-// each on a session bus of their own.
+// of where a window's position points. Xvfb takes a free display itself (the first free
+// one of QUORREL_XVFB_DISPLAYS, "first-last", where that is set), the window manager runs
+// on it; mutter and KWin each on a session bus of their own. Both end with the session,
+// and with the test however it ends: an abort or qFatal leaves neither behind.
 class Session {
 public:
     Session() = default;
@@ -36,8 +39,8 @@ public:
     ~Session();
 
     // Starts both with a screen of `screen` pixels and points DISPLAY at it; returns why
-    // it could not (no Xvfb or window manager installed, no free display), or an empty
-    // string.
+    // it could not (no Xvfb or window manager installed, no display to be had), or an
+    // empty string.
     QString start(QSize screen, WindowManager manager = WindowManager::Openbox);
 
     // The same with weston in place of openbox: a Wayland compositor in a window of the
@@ -47,6 +50,9 @@ public:
     // is the one the game chooses.
     QString startWeston(QSize screen);
 
+    // The X server's process, for a test that takes the display away.
+    pid_t serverPid() const { return server_.leader(); }
+
     // Once the application exists: waits until the window manager frames a window. A
     // window shown before it has started may never learn of its frame.
     static bool waitForWindowManager();
@@ -54,8 +60,8 @@ public:
 private:
     QString startServer(QSize screen);
 
-    pid_t server_ = 0;
-    pid_t manager_ = 0;
+    GuardedGroup server_;
+    GuardedGroup manager_;
     int display_ = 0;
     QString runtimeDir_; // made for weston, removed at the end
 };
@@ -94,8 +100,13 @@ private:
     std::thread thread_;
 };
 
+// Whether a test that cannot have its session must fail rather than skip: in CI (CI set),
+// where QUORREL_X11_REQUIRED or QUORREL_REQUIRE_ATSPI=1 says so, or where a display range
+// is given (QUORREL_XVFB_DISPLAYS), which says that this machine runs the X tests.
+bool sessionRequired();
+
 // What a test's main returns when it cannot have its session: 77, which ctest counts as
-// skipped, or a failure where QUORREL_X11_REQUIRED is set, as in CI. Prints why.
+// skipped, or a failure where sessionRequired(). Prints why.
 int skip(const QString& why);
 
 } // namespace quorrel::x11kit

@@ -146,6 +146,47 @@ private slots:
         QCOMPARE(hidden->columnIndex() + 1, 2);
     }
 
+    // Wherever the cursor is, a bar between two rows lies in the row that the cursor would
+    // go on to from it: the row above where the cursor is on the row below, else the row
+    // below, where the reading order has it; a border bar in the one row it has. Table:
+    // for the cursor on each row of a 3:3 board, the row of the bar below rows 0 to 4.
+    void rowBarCellsLieInTheRowOnwardsFromTheCursor() {
+        BoardWindow* board = keyskit::openActive(3, 8);
+        QVERIFY(board);
+        const BoardState& m = game();
+        const int rowOfBarBelow[4][5] = {
+            {1, 2, 3, 4, 4}, // cursor on row 1
+            {1, 1, 3, 4, 4}, // row 2
+            {1, 2, 2, 4, 4}, // row 3
+            {1, 2, 3, 3, 4}, // row 4
+        };
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        for (Int cursorRow = 1; cursorRow <= m.NumRows; ++cursorRow) {
+            if (cursorRow > 1) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            }
+            QCOMPARE(board->cursorTarget(), static_cast<QWidget*>(square(board, cursorRow, 1)));
+            for (Int above = 0; above <= m.NumRows; ++above) {
+                for (Int col = 1; col <= m.NumCols; ++col) {
+                    Bar* between = bar(board, {Family::Horizontal, m.HBarIndex(above, col)});
+                    QAccessibleTableCellInterface* cell =
+                        accessible(between)->parent()->tableCellInterface();
+                    QVERIFY(cell);
+                    QVERIFY2(cell->rowIndex() + 1 == rowOfBarBelow[cursorRow - 1][above] &&
+                                 cell->columnIndex() + 1 == col,
+                             qPrintable(QString("cursor on row %1, bar below row %2 column %3: "
+                                                "cell at row %4 column %5")
+                                            .arg(cursorRow)
+                                            .arg(above)
+                                            .arg(col)
+                                            .arg(cell->rowIndex() + 1)
+                                            .arg(cell->columnIndex() + 1)));
+                }
+            }
+        }
+    }
+
     // Every key that moves the cursor sends exactly one focus event, for the control it
     // has moved to, so a screen reader speaks each step once; Esc sends one for the
     // hidden button that holds the keyboard.

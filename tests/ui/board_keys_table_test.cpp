@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMetaMethod>
 #include <QRegularExpression>
@@ -204,7 +203,8 @@ struct Document {
     QString path, language, start;
 };
 std::vector<Document> documents() {
-    const QString sources = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../";
+    // Both places are handed in: __FILE__ is relative once build paths are mapped out.
+    const QString sources = QStringLiteral(QUORREL_SOURCE_DIR) + '/';
     const QString pages = QStringLiteral(QUORREL_MAN_DIR) + '/';
     return {
         {"README", sources + "README.md", "en", "| key | on the board |"},

@@ -114,6 +114,27 @@ private slots:
             QCOMPARE(int(seen(s)), int(Seen::Plain));
     }
 
+    // A right button pressed on a label and let go off it is a click taken back: no ring.
+    // The label keeps the mouse while the button is down, so the release comes to it,
+    // from a point outside it.
+    void aRightClickReleasedOffTheLabelDoesNotLocate_data() {
+        QTest::addColumn<QPoint>("off"); // from the label's bottom-right corner
+        QTest::newRow("just right of it") << QPoint(1, -5);
+        QTest::newRow("just below it") << QPoint(-5, 1);
+        QTest::newRow("far up and left") << QPoint(-200, -100);
+    }
+    void aRightClickReleasedOffTheLabelDoesNotLocate() {
+        QFETCH(QPoint, off);
+        BoardWindow* board = openBoard(4);
+        PileLabel* label = board->pileLabel(5);
+        const QPoint corner = label->rect().bottomRight();
+        QTest::mousePress(label, Qt::RightButton, {}, label->rect().center());
+        QTest::mouseRelease(label, Qt::RightButton, {}, corner + off);
+        QVERIFY(!board->ringTimer()->isActive());
+        for (Int c = 0; Square* s = board->square(c); ++c)
+            QCOMPARE(int(seen(s)), int(Seen::Plain));
+    }
+
     // A second click repaints from scratch and starts the eight seconds again.
     void anotherClickRenewsTheRings_data() {
         QTest::addColumn<int>("first");

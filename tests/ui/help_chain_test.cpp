@@ -99,8 +99,10 @@ private slots:
                                                   {"HowWindow", "whatButton"},
                                                   {"WhatWindow", "closeButton"}};
         ModalScript script;
-        for (const auto& [window, press] : walk)
-            script << [&, window, press](QDialog* open) {
+        // The names are copied in by init-captures: clang before 16 cannot capture a
+        // structured binding.
+        for (const auto& step : walk)
+            script << [&, window = step.first, press = step.second](QDialog* open) {
                 QCOMPARE(open->objectName(), window);
                 QCOMPARE(liveDialogs(), 1);
                 QTest::mouseClick(button(open, press), Qt::LeftButton);
@@ -131,8 +133,8 @@ private slots:
 
         ModalScript script;
         int loopLevel = -1;
-        for (const auto& [window, press] : walk)
-            script << [&, window, press](QDialog* open) {
+        for (const auto& step : walk)
+            script << [&, window = step.first, press = step.second](QDialog* open) {
                 QCOMPARE(open->objectName(), window);
                 QCOMPARE(liveDialogs(), 1);
                 QCOMPARE(QApplication::activeModalWidget(), open);

@@ -87,6 +87,40 @@ private slots:
         QVERIFY(chosen);
     }
 
+    // Each length of the smaller board is its designed length scaled and rounded once: a
+    // pitch is not a rounded square plus a rounded gap, which at most factors would be a
+    // pixel more or less and move the last column by as many pixels as it has columns. And
+    // every square is alike, at an even pitch, on the board itself.
+    void everyLengthIsScaledAndRoundedOnce() {
+        namespace G = BoardGeometry;
+        for (int percent = 25; percent <= 100; ++percent) {
+            const double f = percent / 100.0;
+            const G::Metrics k = G::Scale(f).metrics();
+            const auto once = [f](int design) { return roundHalfEven(design * f); };
+            const QString at = QString("at %1 %").arg(percent);
+            QVERIFY2(k.origin == once(G::Origin) && k.square == once(G::SquareSize) &&
+                         k.pitch() == once(G::Pitch),
+                     qPrintable(at));
+            QVERIFY2(k.pileColumnStep == once(G::PileColumnStep) &&
+                         k.pileRowStep == once(G::PileRowStep) &&
+                         k.pileGap == once(G::Design.pileGap) &&
+                         k.buttonMargin == once(G::ButtonMargin) &&
+                         k.pileLabel ==
+                             QSize(once(G::PileLabelSize.width()), once(G::PileLabelSize.height())),
+                     qPrintable(at));
+        }
+
+        BoardWindow* board = openBoard(9);
+        const BoardState& m = board->game().state();
+        const QRect first = square(board, 1, 1)->geometry();
+        const int pitch = square(board, 1, 2)->geometry().left() - first.left();
+        QVERIFY(first.width() < G::SquareSize);
+        for (Int row = 1; row <= m.NumRows; ++row)
+            for (Int col = 1; col <= m.NumCols; ++col)
+                QCOMPARE(square(board, row, col)->geometry(),
+                         first.translated((col - 1) * pitch, (row - 1) * pitch));
+    }
+
     // The drop point counts in the smaller square's own pixels. Near its bottom-right
     // corner, just inside the middle, bottom and right are nearest, bottom first; were the
     // point read against the designed 32 pixels, left would come first.

@@ -115,7 +115,18 @@ public:
     std::pair<QWidget*, QPoint> reach(QWidget* target, QPoint at) override {
         settle(target->window());
         const QPoint global = target->mapToGlobal(at);
+        // Qt asks the X server which window is there. Just after a window on top closed, its
+        // frame can stand there for a moment longer, a window manager's and not ours, and
+        // the answer is none: the question is asked again until one of ours answers, as the
+        // pointer would find it a moment later.
         QWidget* w = QApplication::widgetAt(global);
+        QElapsedTimer clock;
+        clock.start();
+        while (!w && clock.elapsed() < 2000) {
+            XSync(display_, False);
+            QTest::qWait(10);
+            w = QApplication::widgetAt(global);
+        }
         return {w, w ? w->mapFromGlobal(global) : QPoint()};
     }
 
