@@ -975,7 +975,7 @@ del sistema de ventanas); véase quorrel(6).</translation>
     </message>
     <message>
         <source>Create &amp;Puzzle</source>
-        <translation>&amp;Crear rompecabezas</translation>
+        <translation>&amp;Empezar partida</translation>
     </message>
     <message>
         <source>Click me to play</source>
