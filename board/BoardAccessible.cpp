@@ -131,9 +131,22 @@ private:
     Qt::MouseButton button_;
 };
 
+// A bar's name is short (AccessibleNames::bar); where it lies is its description, which
+// never changes in a game and so is never announced.
 class BarAccessible : public PressedLike<BoardControlAccessible> {
 public:
-    explicit BarAccessible(QWidget* bar) : PressedLike(bar, QAccessible::Button, Qt::LeftButton) {}
+    explicit BarAccessible(Bar* bar)
+        : PressedLike(bar, QAccessible::Button, Qt::LeftButton), bar_(bar) {}
+    QString text(QAccessible::Text t) const override {
+        const BoardWindow* board = boardOf(bar_);
+        if (t == QAccessible::Description && board)
+            return AccessibleNames::barPlace(board->game().state(),
+                                             {bar_->family(), bar_->index()});
+        return PressedLike::text(t);
+    }
+
+private:
+    Bar* bar_;
 };
 
 // A press on a pile domino rings its numbers, as a right click does.
@@ -144,6 +157,12 @@ public:
     QString text(QAccessible::Text t) const override {
         // The caption is the name already; the label's own text is not read twice.
         if (t == QAccessible::Value) return {};
+        // Its place in the pile and the pile's count change with every move elsewhere, so
+        // the name is read afresh rather than kept.
+        const auto* label = static_cast<PileLabel*>(widget());
+        const BoardWindow* board = boardOf(label);
+        if (t == QAccessible::Name && board && label->domino() > 0)
+            return AccessibleNames::pileDomino(board->game().state(), label->domino());
         return PressedLike::text(t);
     }
 };

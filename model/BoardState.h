@@ -4,8 +4,8 @@
 #include "Types.h"
 
 #include <cstring>
-#include <vector>
 #include <type_traits>
+#include <vector>
 
 namespace quorrel {
 

@@ -25,8 +25,8 @@ constexpr Int D33 = 10;
 TEST(Places, EveryOpenPairInReadingOrderAndNoneOnceLockedWalledOrPlaced) {
     BoardState m;
     ZeroGame(m);
-    EXPECT_EQ(m.PlacesFor(D23), (std::vector<BarRef>{V(m, 1, 2), H(m, 1, 3), V(m, 2, 3),
-                                                     V(m, 2, 4), V(m, 4, 3)}));
+    EXPECT_EQ(m.PlacesFor(D23),
+              (std::vector<BarRef>{V(m, 1, 2), H(m, 1, 3), V(m, 2, 3), V(m, 2, 4), V(m, 4, 3)}));
     EXPECT_EQ(m.PlacesFor(D33), (std::vector<BarRef>{H(m, 1, 2), V(m, 2, 2)}));
 
     ASSERT_TRUE(m.PlaceAcross(m.VBarIndex(1, 2), D23));

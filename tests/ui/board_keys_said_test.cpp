@@ -51,7 +51,9 @@ private slots:
             const QString said = news(board);
             const QString head = QString("%1:%2 located: ").arg(a).arg(b);
             QVERIFY2(said.startsWith(head), qPrintable(said));
-            const QStringList parts = said.mid(head.size()).split("; ");
+            // The rings, then where the domino can still go, in a sentence of its own.
+            const QString rings = said.section(". ", 0, 0);
+            const QStringList parts = rings.mid(head.size()).split("; ");
             QCOMPARE(parts.size(), a == b ? 1 : 2);
             // Each number's squares as the words give them, against the rings drawn.
             for (int part = 0; part < parts.size(); ++part) {
