@@ -24,8 +24,7 @@ QString barPlace(const BoardState& m, BarRef bar);
 // where it is, since a reader walks the bars between squares too.
 QString square(const BoardState& m, Int cell);
 // A bar's name, in as few words as say it: "open", "wall", "joint of 3:4", "locked",
-// "wall, locked", "border". The squares either side of it were just heard; its place is
-// its description (barPlace), for a reader's Where Am I.
+// "wall, locked", "border": the squares either side of it were just heard.
 QString bar(const BoardState& m, BarRef bar);
 // A bar with its place, as said when the cursor lands on it by a jump: "bar between row 2
 // column 3 and row 2 column 4: wall".

@@ -131,22 +131,12 @@ private:
     Qt::MouseButton button_;
 };
 
-// A bar's name is short (AccessibleNames::bar); where it lies is its description, which
-// never changes in a game and so is never announced.
+// A bar's name is short (AccessibleNames::bar). Its place is not its description: Orca
+// speaks a description on every focus, which would make each bar a dozen words again; the
+// place is said where a reader needs it, after a jump and after R and C.
 class BarAccessible : public PressedLike<BoardControlAccessible> {
 public:
-    explicit BarAccessible(Bar* bar)
-        : PressedLike(bar, QAccessible::Button, Qt::LeftButton), bar_(bar) {}
-    QString text(QAccessible::Text t) const override {
-        const BoardWindow* board = boardOf(bar_);
-        if (t == QAccessible::Description && board)
-            return AccessibleNames::barPlace(board->game().state(),
-                                             {bar_->family(), bar_->index()});
-        return PressedLike::text(t);
-    }
-
-private:
-    Bar* bar_;
+    explicit BarAccessible(QWidget* bar) : PressedLike(bar, QAccessible::Button, Qt::LeftButton) {}
 };
 
 // A press on a pile domino rings its numbers, as a right click does.

@@ -353,9 +353,9 @@ def play(game):
         left -= 1
         wait_for("%s placed" % pair, lambda: bar.name == "joint of " + pair)
         expect_news("placed %s, %d %s left" % (pair, left, "domino" if left == 1 else "dominoes"))
-        # The bar's description says where it lies, never the news.
-        if not bar.description.startswith("bar between row %d column %d and row %d column %d" % (
-                r + 1, c + 1, r2 + 1, c2 + 1)):
+        # Nothing on the bar but its name: not the news, nor a place a reader would say on
+        # every step.
+        if bar.description:
             fail("the bar's description is %r" % bar.description)
         for rr, cc in ((r, c), (r2, c2)):
             square = board.square(rr, cc)

@@ -1,5 +1,7 @@
 #include "A11yKit.h"
 
+#include "AccessibleNames.h"
+
 #include "BoardKit.h"
 
 #include "Bar.h"
@@ -160,8 +162,8 @@ QString squareName(Int cell, const char* cover) {
         .arg(m.CellCol(cell));
 }
 
-QString placeOf(BoardWindow* board, BarRef ref) {
-    return accessible(bar(board, ref))->text(QAccessible::Description);
+QString placeOf(BoardWindow*, BarRef ref) {
+    return ui::AccessibleNames::barPlace(game(), ref);
 }
 
 QString placeOfDomino(BarRef joint) {
@@ -178,8 +180,9 @@ QString placeOfDomino(BarRef joint) {
         .arg(m.CellCol(cells[0]));
 }
 
-QString inFull(QObject* bar) {
-    return accessible(bar)->text(QAccessible::Description) + ": " + nameOf(bar);
+QString inFull(QObject* control) {
+    auto* b = static_cast<Bar*>(control);
+    return ui::AccessibleNames::barInFull(game(), {b->family(), b->index()});
 }
 
 QString gameName() {

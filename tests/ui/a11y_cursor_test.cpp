@@ -98,10 +98,9 @@ private slots:
         const Int d = m.BarDomino(V(m.VBarIndex(1, 1)));
         QCOMPARE(news(board), "placed " + domino(d) + ", 9 dominoes left");
         QCOMPARE(nameOf(between), "joint of " + domino(d));
-        // The news is not left on the bar, to be heard again on coming back to it: its
-        // description is where it lies.
-        QCOMPARE(accessible(between)->text(QAccessible::Description),
-                 QString("bar between row 1 column 1 and row 1 column 2"));
+        // The news is not left on the bar, to be heard again on coming back to it, nor its
+        // place, which a reader would speak on every step.
+        QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
         press(Qt::Key_Escape);
         QVERIFY(!accessible(between)->state().focused);
         QVERIFY(accessible(board->hiddenButton())->state().focused);
