@@ -64,8 +64,7 @@ std::unique_ptr<QMimeData> dragData(ui::PileLabel* label) {
     std::unique_ptr<QMimeData> copy;
     if (auto* drag = label->findChild<QDrag*>(); drag && drag->mimeData()) {
         const ui::PileDrag carried = ui::pileDragOf(drag->mimeData());
-        copy.reset(carried.domino ? ui::dominoMimeData(carried.domino, carried.id)
-                                  : new QMimeData);
+        copy.reset(carried.domino ? ui::dominoMimeData(carried.domino, carried.id) : new QMimeData);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!copy) copy = std::make_unique<QMimeData>();
