@@ -6,6 +6,11 @@
 // where it was before: on the board's cursor or on the button the player had tabbed to,
 // and the next key works there. The test starts its own Xvfb and window manager; without
 // them it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
+// With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston, which
+// takes the X server's keyboard as a compositor takes a real one. There a window cannot
+// tell where it stands on the screen, so no click is aimed at it; and weston closes a menu
+// opened by a key as soon as Qt shows it (no menu is ever seen, the menu bar keeps the
+// keyboard), so the menus are walked on X11 only.
 #include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
@@ -18,6 +23,8 @@
 #include "StartWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -56,6 +63,10 @@ using Strokes = std::vector<Stroke>;
 
 // A click with the server's pointer on the board's Hints entry.
 const Strokes ClickHints{{0, {}}};
+
+bool onWayland() {
+    return qgetenv("QUORREL_FOCUS_ON") == "wayland";
+}
 
 x11::XTestKeys* keyboard = nullptr;
 monkeykit::Hands* pointer = nullptr;
@@ -191,8 +202,9 @@ private slots:
         };
         for (bool onButton : {false, true})
             for (const auto& row : rows)
-                QTest::addRow("%s, from %s", row.name, onButton ? "New Puzzle" : "the cursor")
-                    << onButton << row.open << row.windows << row.close;
+                if (!onWayland() || (row.open.front().key != 0 && row.open.front().key != H))
+                    QTest::addRow("%s, from %s", row.name, onButton ? "New Puzzle" : "the cursor")
+                        << onButton << row.open << row.windows << row.close;
     }
     void keysComeBackWhereTheyWere() {
         QFETCH(bool, onButton);
@@ -275,10 +287,17 @@ private slots:
 int main(int argc, char** argv) {
     const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
     x11kit::Session session;
-    const QString why = session.start({1600, 1000}, manager);
+    const QString why =
+        onWayland() ? session.startWeston({1600, 1000}) : session.start({1600, 1000}, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
+    if (onWayland()) {
+        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           "/platforms/libqwayland-generic.so"))
+            return x11kit::skip("Qt's Wayland platform (qt6-wayland) is not installed");
+        qputenv("QT_QPA_PLATFORM", "wayland");
+    }
     QApplication app(argc, argv);
-    if (!x11kit::Session::waitForWindowManager()) {
+    if (!onWayland() && !x11kit::Session::waitForWindowManager()) {
         std::printf("FAIL: %s framed no window\n", qPrintable(x11kit::nameOf(manager)));
         return 1;
     }
