@@ -873,6 +873,10 @@ des Fenstersystems); siehe quorrel(6).</translation>
         <source>quorrel: cannot open a window: %1</source>
         <translation>quorrel: Kann kein Fenster öffnen: %1</translation>
     </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: Das X-Display %1 antwortet nicht; das Spiel läuft auf Wayland</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>

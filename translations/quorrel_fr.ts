@@ -874,6 +874,10 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
         <source>quorrel: cannot open a window: %1</source>
         <translation>quorrel: impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: l’affichage X %1 ne répond pas&#xa0;; le jeu se joue sous Wayland</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>

@@ -76,10 +76,10 @@ bool winByKeys(BoardWindow* board, const std::function<void(WinDialog*)>& choose
 }
 
 // The game as a player starts it, for a second and a half: what it printed.
-QString gameSays(const QProcessEnvironment& env) {
+QString gameSays(const QProcessEnvironment& env, const QStringList& arguments = {}) {
     QProcess game;
     game.setProcessEnvironment(env);
-    game.start(QUORREL_GAME, {});
+    game.start(QUORREL_GAME, arguments);
     if (!game.waitForStarted()) return "cannot start " QUORREL_GAME;
     if (game.waitForFinished(1500)) return "ended at once: " + game.readAllStandardError();
     game.kill();
@@ -161,6 +161,18 @@ private slots:
         QCOMPARE(gameSays(env), QString());
         env.remove("DISPLAY");
         QVERIFY(gameSays(env).contains("wl_display"));
+    }
+
+    // An X display that does not answer: the game plays on Wayland, and says so in one line
+    // of its own, whether DISPLAY or -display named it.
+    void deadXDisplayFallsBackInOneLine() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", ":nowhere");
+        const QString line =
+            "quorrel: the X display :nowhere does not answer; the game plays on Wayland\n";
+        QCOMPARE(gameSays(env), line);
+        env.remove("DISPLAY");
+        QCOMPARE(gameSays(env, {"-display", ":nowhere"}), line);
     }
 };
 
