@@ -116,6 +116,34 @@ private slots:
         QVERIFY(testkit::flow().startWindow());
     }
 
+    // Whoever draws the title bar, Qt (as under weston) or the compositor, each window's
+    // inside is the one its design gives it in a plain desktop frame (openbox's: a 20-pixel
+    // title bar and 1-pixel borders), not what is left of its outer size by a taller frame or
+    // all of it where the frame is drawn outside.
+    void insideIsTheDesignedOne() {
+        const QSize plainFrame(2, 21);
+        testkit::flow().showStartWindow();
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        QCOMPARE(start->size(), QSize(250, 264) - plainFrame);
+        for (int n : {3, 9}) {
+            boardkit::reset();
+            BoardWindow* board = boardkit::openBoard(n);
+            QVERIFY(QTest::qWaitForWindowExposed(board));
+            const QSize outer((n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106);
+            QCOMPARE(board->size(), outer - plainFrame);
+        }
+        bool seen = false;
+        testkit::withModal(
+            [] { testkit::flow().board()->menuEntry(BoardWindow::Entry::What)->trigger(); },
+            [&](QDialog* what) {
+                seen = true;
+                QCOMPARE(what->size(), QSize(533, 326) - plainFrame);
+                testkit::closeModal(what);
+            });
+        QVERIFY(seen);
+    }
+
     // Qt's frame always has a close box; it asks the window to close, which is what the
     // window's cancel button does: Quit in the start window, Exit on the board, both of
     // which end the game.
