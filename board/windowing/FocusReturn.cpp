@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace quorrel::ui {
 
@@ -24,6 +25,7 @@ protected:
 private:
     void focusMoved(QWidget* now);
     void giveBack(QWidget* window);
+    void closed(QWidget* window);
 
     // By top-level window: the control that last had the keyboard there, other than the
     // menu bar.
@@ -62,7 +64,31 @@ void FocusReturn::giveBack(QWidget* window) {
         place->setFocus(Qt::OtherFocusReason);
 }
 
+// A window that closes was the one with the keyboard, closed by the player's key or click,
+// and the window manager gives the keyboard to the window it stood over. KWin, under load,
+// sometimes gives it to none, and then no key reaches the game until a click. Where no
+// window has it a moment later, the window it stood over asks for it.
+void FocusReturn::closed(QWidget* window) {
+    QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    if (!opener) return;
+    constexpr int LookAfterMs = 300;
+    QTimer::singleShot(LookAfterMs, this, [opener = QPointer<QWidget>(opener)] {
+        if (opener && opener->isVisible() && !QApplication::activeWindow() &&
+            !QApplication::activePopupWidget() &&
+            (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == opener))
+            opener->activateWindow();
+    });
+}
+
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        auto* window = static_cast<QWidget*>(watched);
+        // A dialog the player had the keyboard in, not a tool tip or a menu that goes.
+        if (window->windowType() == Qt::Dialog && window->isActiveWindow() &&
+            !event->spontaneous())
+            closed(window);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress ||
         static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
         return false;

@@ -8,8 +8,9 @@ namespace quorrel::ui {
 // left its keyboard navigation and answers no key (the next Esc would even reach the
 // window's cancel button). The control the player had before the menu bar took the
 // keyboard gets it back instead. One Esc on a drop-down menu of the menu bar gives the
-// keyboard back to that control too, rather than leave the menu bar holding it. Safe to
-// call more than once.
+// keyboard back to that control too, rather than leave the menu bar holding it. And where
+// the window manager gives the keyboard to no window when one closes, the window it stood
+// over asks for it. Safe to call more than once.
 void installFocusReturn();
 
 } // namespace quorrel::ui
