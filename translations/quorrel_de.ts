@@ -995,6 +995,10 @@ des Fenstersystems); siehe quorrel(6).</translation>
         <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
         <translation>quorrel: -reverse wird abgelehnt: Jedes Fenster des Spiels ist von links nach rechts angelegt, wie jede Sprache, die es spricht, geschrieben wird</translation>
     </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: Das X-Display %1 antwortet nicht; das Spiel läuft auf Wayland</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>

@@ -996,6 +996,10 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
         <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
         <translation>quorrel: -reverse est refusé&#xa0;: chaque fenêtre de Quorrel se lit de gauche à droite, comme s’écrit chacune des langues qu’il parle</translation>
     </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: l’affichage X %1 ne répond pas&#xa0;; Quorrel se joue sous Wayland</translation>
+    </message>
 </context>
 <context>
     <name>quorrel::ui::BoardWindow</name>
