@@ -37,13 +37,24 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "quorrel", "A logic puzzle with dominoes: divide a grid of numbers back into a whole set.\n"
                "Qt's standard options work too, such as -display NAME (the X display to use)\n"
                "and -platform NAME (the window system plugin); see quorrel(6).");
+
+// An argument is read no further than this many characters: an error echoes the option it
+// names, and one of a hundred kilobytes would bury the line. Every option the game or Qt
+// takes has a name far shorter, so it is still told apart, and values are not used here.
+constexpr qsizetype ReadableLength = 60;
+
+QString readable(const QString& argument) {
+    if (argument.size() <= ReadableLength) return argument;
+    return argument.left(ReadableLength) + QLatin1String("...");
+}
 } // namespace
 
 CommandLine readCommandLine(int argc, char** argv) {
     QStringList arguments;
     arguments.reserve(argc);
     for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+        arguments << (i == 0 ? QString::fromLocal8Bit(argv[i])
+                             : readable(QString::fromLocal8Bit(argv[i])));
 
     QCommandLineParser parser;
     // Qt's own options are single-dash words (-display), so "-abc" is one option, not three.

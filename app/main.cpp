@@ -2,6 +2,7 @@
 #include "DisplayLoss.h"
 #include "GameFlow.h"
 #include "PlatformChoice.h"
+#include "StandardStreams.h"
 #include "Startup.h"
 #include "StartupMessages.h"
 #include "Translations.h"
@@ -14,6 +15,7 @@
 #include <thread>
 
 int main(int argc, char** argv) {
+    quorrel::app::openClosedStandardStreams();
     using quorrel::app::CommandLine;
     quorrel::translations::Translations translations;
     const CommandLine command = quorrel::app::readCommandLine(argc, argv);

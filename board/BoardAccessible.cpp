@@ -131,6 +131,9 @@ private:
     Qt::MouseButton button_;
 };
 
+// A bar's name is short (AccessibleNames::bar). Its place is not its description: Orca
+// speaks a description on every focus, which would make each bar a dozen words again; the
+// place is said where a reader needs it, after a jump and after R and C.
 class BarAccessible : public PressedLike<BoardControlAccessible> {
 public:
     explicit BarAccessible(QWidget* bar) : PressedLike(bar, QAccessible::Button, Qt::LeftButton) {}
@@ -144,6 +147,12 @@ public:
     QString text(QAccessible::Text t) const override {
         // The caption is the name already; the label's own text is not read twice.
         if (t == QAccessible::Value) return {};
+        // Its place in the pile and the pile's count change with every move elsewhere, so
+        // the name is read afresh rather than kept.
+        const auto* label = static_cast<PileLabel*>(widget());
+        const BoardWindow* board = boardOf(label);
+        if (t == QAccessible::Name && board && label->domino() > 0)
+            return AccessibleNames::pileDomino(board->game().state(), label->domino());
         return PressedLike::text(t);
     }
 };

@@ -31,7 +31,9 @@ BarRef BoardCursor::bar() const {
 
 // Along a row of squares every grid cell is a stop; along a row of horizontal bars only
 // every second one (the others are crossings). The same holds for columns.
-void BoardCursor::step(Step step) {
+bool BoardCursor::step(Step step) {
+    const Int row = row_;
+    const Int col = col_;
     switch (step) {
     case Step::Left:
         col_ = Int(col_ - (row_ % 2 == 1 ? 1 : 2));
@@ -50,6 +52,7 @@ void BoardCursor::step(Step step) {
         if (row_ > lastRow()) row_ = Int(row_ - (col_ % 2 == 1 ? 1 : 2));
         break;
     }
+    return row != row_ || col != col_;
 }
 
 // Both ends of every line of the grid are odd, so they are always stops.
@@ -111,13 +114,13 @@ bool BoardCursor::enterPile() {
     return true;
 }
 
-void BoardCursor::pileStep(Step step) {
+bool BoardCursor::pileStep(Step step) {
     const Spot at = spotOf(domino_);
     Spot found{};
     if (step == Step::Left || step == Step::Right) {
-        if (nextInReading(at, step == Step::Right ? +1 : -1, found))
-            domino_ = m_.DominoOf[found.low][found.high];
-        return;
+        if (!nextInReading(at, step == Step::Right ? +1 : -1, found)) return false;
+        domino_ = m_.DominoOf[found.low][found.high];
+        return true;
     }
     // The nearest pile row in that direction with anything in it; in it, the domino
     // nearest in column, the left one on a tie.
@@ -130,9 +133,10 @@ void BoardCursor::pileStep(Step step) {
                 best = low;
         if (best >= 0) {
             domino_ = m_.DominoOf[best][high];
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void BoardCursor::pileToEnd(bool last) {

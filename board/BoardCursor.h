@@ -26,8 +26,14 @@ public:
     BarRef bar() const;
     Int domino() const { return domino_; }
 
-    // On the board: one step (square, bar, square), or as far as the board goes.
-    void step(Step step);
+    // The row and the column of squares the cursor is in: on a bar, those of the square
+    // left of it or above it.
+    Int squareRow() const { return Int((row_ + 1) / 2); }
+    Int squareCol() const { return Int((col_ + 1) / 2); }
+
+    // On the board: one step (square, bar, square), or as far as the board goes; false
+    // when the edge of the board left no step to take.
+    bool step(Step step);
     void toEdge(Step step);
     // Ctrl+Home, Ctrl+End.
     void toFirstSquare();
@@ -40,8 +46,9 @@ public:
     void leavePile() { inPile_ = false; }
     bool inPile() const { return inPile_; }
     // In the pile, over the dominoes still in it: Left and Right in reading order (row by
-    // row), Up and Down to the nearest one in the next row that has any.
-    void pileStep(Step step);
+    // row), Up and Down to the nearest one in the next row that has any; false when there
+    // is none that way.
+    bool pileStep(Step step);
     void pileToEnd(bool last);
 
 private:

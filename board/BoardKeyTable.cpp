@@ -56,9 +56,21 @@ QList<BoardKeyRow> boardKeyTable() {
                    "still in the pile."),
          {Words::tr("Enter")},
          {Qt::Key_Return, QKeyCombination(Qt::KeypadModifier, Qt::Key_Enter)}},
+        {Words::tr("Space or Enter on a square says what fits there, or which domino covers "
+                   "it."),
+         {Words::tr("Space"), Words::tr("Enter")},
+         {}},
+        //: R and C are the keys themselves; the board answers them in every language.
+        {Words::tr("R reads the cursor's row, C its column; S tells the dominoes placed and "
+                   "left and the walls."),
+         //: The keys themselves: the board answers R, C and S in every language.
+         {Words::tr("R"), Words::tr("C"), Words::tr("S")},
+         {Qt::Key_R, Qt::Key_C, Qt::Key_S}},
         //: P is the key itself; the board answers P in every language.
-        {Words::tr("P goes into the pile and back; there the arrows move over the dominoes "
-                   "left, and Space or Enter rings where one's numbers stand."),
+        {Words::tr("P goes into the pile and back; there Left and Right go through the "
+                   "dominoes left in order, Up and Down to the row above or below, Home and "
+                   "End to the first and the last, and Space or Enter rings where one's "
+                   "numbers stand."),
          //: The key itself: the board answers P in every language.
          {Words::tr("P")},
          {Qt::Key_P}},

@@ -78,10 +78,16 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::FocusIn:
         if (holder && shown_) {
-            follow();
+            follow(Speak::Never);
             // The button's own focus event is sent after this one; the cursor's must win.
-            QTimer::singleShot(0, this, [this] {
-                if (QWidget* now = target()) focusObject(now);
+            // Coming back, a reader reads the table's row and where it is before the control
+            // itself: the place follows, as the last words.
+            // A key handled meanwhile has said its own words, which stay the last.
+            QTimer::singleShot(0, this, [this, said = news_->count()] {
+                if (QWidget* now = target()) {
+                    focusObject(now);
+                    if (news_->count() == said) sayPlace();
+                }
             });
         }
         return false;
@@ -145,7 +151,23 @@ bool BoardKeys::boardKey(QKeyEvent* key) {
             cursor_.leavePile();
         else if (!cursor_.enterPile())
             return true;
-        follow();
+        follow(Speak::Jumped);
+        return true;
+    case Qt::Key_R:
+    case Qt::Key_C: {
+        if (ctrl) return false;
+        // Like an arrow, the first one shows the cursor, on the top-left square.
+        if (!shown_) showCursor();
+        const BoardState& m = board_.game().state();
+        const QString line = key->key() == Qt::Key_R ? N::rowRead(m, cursor_.squareRow())
+                                                     : N::columnRead(m, cursor_.squareCol());
+        const QString place = placeWords();
+        say(place.isEmpty() ? line : line + ". " + place);
+        return true;
+    }
+    case Qt::Key_S:
+        if (ctrl) return false;
+        say(N::status(board_.game().state()));
         return true;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -166,6 +188,23 @@ bool BoardKeys::boardKey(QKeyEvent* key) {
     }
 }
 
+namespace {
+N::Edge edgeOf(Step step, bool pile) {
+    if (pile) return step == Step::Left || step == Step::Up ? N::Edge::PileStart : N::Edge::PileEnd;
+    switch (step) {
+    case Step::Left:
+        return N::Edge::Left;
+    case Step::Right:
+        return N::Edge::Right;
+    case Step::Up:
+        return N::Edge::Top;
+    case Step::Down:
+        break;
+    }
+    return N::Edge::Bottom;
+}
+} // namespace
+
 bool BoardKeys::navigate(int key, bool ctrl) {
     const auto stepOf = [key] {
         switch (key) {
@@ -179,11 +218,17 @@ bool BoardKeys::navigate(int key, bool ctrl) {
             return Step::Down;
         }
     };
-    if (cursor_.inPile()) {
-        if (key == Qt::Key_Home || key == Qt::Key_End)
-            cursor_.pileToEnd(key == Qt::Key_End);
-        else
-            cursor_.pileStep(stepOf());
+    // An arrow that cannot go on says which edge it met; a jump says where it landed.
+    const bool pile = cursor_.inPile();
+    bool jumped = true;
+    if (pile && (key == Qt::Key_Home || key == Qt::Key_End)) {
+        cursor_.pileToEnd(key == Qt::Key_End);
+    } else if (pile) {
+        if (!cursor_.pileStep(stepOf())) {
+            say(N::edge(edgeOf(stepOf(), true)));
+            return true;
+        }
+        jumped = false;
     } else if (key == Qt::Key_Home || key == Qt::Key_End) {
         if (ctrl)
             key == Qt::Key_Home ? cursor_.toFirstSquare() : cursor_.toLastSquare();
@@ -192,13 +237,18 @@ bool BoardKeys::navigate(int key, bool ctrl) {
     } else if (ctrl) {
         cursor_.toEdge(stepOf());
     } else {
-        cursor_.step(stepOf());
+        if (!cursor_.step(stepOf())) {
+            say(N::edge(edgeOf(stepOf(), false)));
+            return true;
+        }
+        jumped = false;
     }
-    follow();
+    follow(jumped ? Speak::Jumped : Speak::Stepped);
     return true;
 }
 
-// Space on a bar, Space or Enter on a pile domino; a square takes no key.
+// Space on a bar, Space or Enter on a pile domino; on a square either says what fits
+// there, or which domino covers it.
 void BoardKeys::act() {
     switch (cursor_.place()) {
     case Place::Bar:
@@ -208,6 +258,7 @@ void BoardKeys::act() {
         locate(cursor_.domino());
         return;
     case Place::Square:
+        say(N::onSquare(board_.game().state(), cursor_.cell()));
         return;
     }
 }
@@ -246,17 +297,26 @@ void BoardKeys::locate(Int domino) {
 
 void BoardKeys::showCursor() {
     shown_ = true;
-    follow();
+    follow(Speak::Stepped);
 }
 
+// Only the words of Esc: the focus is not moved to the hidden button, whose name a reader
+// would read again first. The cursor's control keeps a reader's focus until it shows again.
 void BoardKeys::hideCursor() {
     shown_ = false;
     mark_->hide();
-    focusObject(board_.hiddenButton());
     say(N::cursorHidden());
 }
 
-void BoardKeys::follow() {
+int BoardKeys::readerRow(QWidget* control) const {
+    const BoardState& m = board_.game().state();
+    if (auto* square = dynamic_cast<Square*>(control)) return m.CellRow(square->index());
+    if (auto* bar = dynamic_cast<Bar*>(control))
+        return board_.accessibleTable()->barRow({bar->family(), bar->index()});
+    return -1;
+}
+
+void BoardKeys::follow(Speak speak) {
     QWidget* now = target();
     if (!now) return;
     QRect frame = now->geometry();
@@ -267,7 +327,35 @@ void BoardKeys::follow() {
         const BoardState& m = board_.game().state();
         board_.accessibleTable()->squareVisited(m.CellRow(cursor_.cell()), m.CellCol(cursor_.cell()));
     }
+    // A reader reads the whole row on coming into a new one and nothing at all for the
+    // control it is on already; a bar by itself does not say where it lies. The cursor's
+    // place then comes last.
+    const int rowBefore = readerRow_;
+    const bool same = now == focused_;
     focusObject(now);
+    focused_ = now;
+    readerRow_ = readerRow(now);
+    if (speak == Speak::Never) return;
+    const bool square = cursor_.place() == Place::Square;
+    const bool bar = cursor_.place() == Place::Bar;
+    if (same || (square && readerRow_ != rowBefore) || (speak == Speak::Jumped && bar)) sayPlace();
+}
+
+QString BoardKeys::placeWords() const {
+    const BoardState& m = board_.game().state();
+    switch (cursor_.place()) {
+    case Place::Square:
+        return N::square(m, cursor_.cell());
+    case Place::Bar:
+        return N::barInFull(m, cursor_.bar());
+    case Place::Pile:
+        break;
+    }
+    return {};
+}
+
+void BoardKeys::sayPlace() {
+    say(placeWords());
 }
 
 void BoardKeys::keepMarkOnTop() {
@@ -284,7 +372,8 @@ void BoardKeys::moveMade() {
     // on to the nearest one left, or back to the board when none is.
     if (cursor_.inPile() && !board_.game().state().InPile[cursor_.domino()]) {
         if (!cursor_.enterPile()) cursor_.leavePile();
-        follow();
+        // The move's own words follow, once.
+        follow(Speak::Never);
     }
 }
 

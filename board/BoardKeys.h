@@ -27,8 +27,11 @@ class BoardWindow;
 //   Space on a bar: its click (wall, no wall, take back); Enter on a bar: drop the domino
 //   its two squares show on it; P: into the pile and back; in the pile arrows, Home and
 //   End move over the dominoes still in it and Space or Enter rings one's numbers; two
-//   digits anywhere ring that domino's numbers; Esc hides the cursor and says that a
-//   second one is Exit, as always.
+//   digits anywhere ring that domino's numbers; R and C read the cursor's row and column,
+//   S the game's count; Enter or Space on a square says what fits there; Esc hides the
+//   cursor and says that a second one is Exit, as always.
+// A reader reads a whole row on coming into a new one; after that, after every jump and on
+// coming back to the board the cursor's own place is said last, so that it is never lost.
 // What each key or click did is said once, as news (BoardNews.h).
 class BoardKeys : public QObject {
 public:
@@ -64,15 +67,27 @@ private:
     bool hasFocus() const;
     void showCursor();
     void hideCursor();
-    // Frames the cursor's control and gives it the accessible focus.
-    void follow();
+    // How the cursor came to its control: by a step, by a jump, or back from elsewhere
+    // (which says its place itself, once the focus has been given again).
+    enum class Speak { Stepped, Jumped, Never };
+    // Frames the cursor's control, gives it the accessible focus, and says its place when a
+    // reader would not end with it.
+    void follow(Speak speak);
     void focusObject(QObject* object);
+    // The cursor's square or bar with its place, for the last words after a jump.
+    QString placeWords() const;
+    void sayPlace();
+    // The table row a reader finds a control in, -1 outside the table.
+    int readerRow(QWidget* control) const;
 
     BoardWindow& board_;
     BoardInput& input_;
     BoardCursor cursor_;
     CursorMark* mark_;
     bool shown_ = false;
+    // The control given the accessible focus last and the table row a reader found it in.
+    QWidget* focused_ = nullptr;
+    int readerRow_ = -1;
     bool detached_ = false;
     int pendingDigit_ = -1;
     BoardNews* news_;

@@ -1,10 +1,10 @@
-// Accessible names of the board's controls, kept as current as their pictures: the whole
-// board at load, then exactly what each move changed.
+// Accessible names of the board's squares and bars, kept as current as their pictures: the
+// whole board at load, then exactly what each move changed. A pile domino's name is read
+// from the game when asked (BoardAccessible.cpp): it tells its place among all those left.
 #include "BoardWindow.h"
 
 #include "AccessibleNames.h"
 #include "Bar.h"
-#include "PileLabel.h"
 #include "Square.h"
 
 #include "Game.h"
@@ -22,8 +22,6 @@ void BoardWindow::nameAll() {
     for (Family family : {Family::Vertical, Family::Horizontal})
         for (Int b = 0; b < m.NumBars(family); ++b)
             bar({family, b})->setAccessibleName(N::bar(m, {family, b}));
-    for (Int d = 1; d <= m.NumDominoes; ++d)
-        pileLabel(d)->setAccessibleName(N::pileDomino(m, d));
     hiddenButton_->setAccessibleName(N::game(m));
 }
 
@@ -45,7 +43,6 @@ void BoardWindow::nameMove(const MoveResult& move) {
             nameBar(side);
         for (Int cell : move.cells)
             square(cell)->setAccessibleName(N::square(m, cell));
-        pileLabel(move.domino)->setAccessibleName(N::pileDomino(m, move.domino));
         return;
     }
 }

@@ -1,29 +1,26 @@
 #include "DominoMime.h"
 
-#include <QList>
-#include <QMimeData>
 #include <QUuid>
 
 namespace quorrel::ui {
+
+// "<domino> <id>", for whichever program the platform shows the drag to.
+DominoMimeData::DominoMimeData(PileDrag drag) : drag_(std::move(drag)) {
+    setData(DominoMimeType, QByteArray::number(drag_.domino) + ' ' + drag_.id);
+}
 
 QByteArray newDragId() {
     return QUuid::createUuid().toByteArray(QUuid::WithoutBraces);
 }
 
-// "<domino> <id>"
 QMimeData* dominoMimeData(Int domino, const QByteArray& dragId) {
-    auto* data = new QMimeData;
-    data->setData(DominoMimeType, QByteArray::number(domino) + ' ' + dragId);
-    return data;
+    return new DominoMimeData({domino, dragId});
 }
 
 PileDrag pileDragOf(const QMimeData* data) {
-    if (!data || !data->hasFormat(DominoMimeType)) return {};
-    const QList<QByteArray> parts = data->data(DominoMimeType).split(' ');
-    bool ok = false;
-    const int domino = parts.value(0).toInt(&ok);
-    if (!ok || domino < 1 || domino > MaxDominoes) return {};
-    return {Int(domino), parts.value(1)};
+    const auto* own = dynamic_cast<const DominoMimeData*>(data);
+    if (!own || own->drag().domino < 1 || own->drag().domino > MaxDominoes) return {};
+    return own->drag();
 }
 
 } // namespace quorrel::ui

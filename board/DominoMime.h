@@ -3,8 +3,7 @@
 #include "Types.h"
 
 #include <QByteArray>
-
-class QMimeData;
+#include <QMimeData>
 
 namespace quorrel::ui {
 
@@ -18,10 +17,24 @@ struct PileDrag {
     QByteArray id;
 };
 
+// The data of a drag that this process made: a board reads what it carries from the object
+// itself. A drag from another program comes as the platform's own data instead, which
+// fetches its contents from that program when read and waits for it to answer, as long as
+// the platform waits; such data are never read.
+class DominoMimeData : public QMimeData {
+public:
+    explicit DominoMimeData(PileDrag drag);
+    const PileDrag& drag() const { return drag_; }
+
+private:
+    PileDrag drag_;
+};
+
 // An id that no other drag, of this process or of any other, carries.
 QByteArray newDragId();
 // Data without an id belong to no drag that a board has started.
 QMimeData* dominoMimeData(Int domino, const QByteArray& dragId = {});
+// What data made by dominoMimeData carry; nothing, without reading them, for any other.
 PileDrag pileDragOf(const QMimeData* data);
 
 } // namespace quorrel::ui

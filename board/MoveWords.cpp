@@ -17,7 +17,8 @@ struct Words {
 using AccessibleNames::barPlace;
 using AccessibleNames::dominoText;
 
-// The two squares of the domino whose joint is `joint`: "row 2 columns 3 and 4".
+} // namespace
+
 QString dominoPlace(const BoardState& m, BarRef joint) {
     if (joint.family == Family::Vertical) {
         const Int col = m.VBarCol(joint.index);
@@ -29,6 +30,8 @@ QString dominoPlace(const BoardState& m, BarRef joint) {
     const Int row = m.HBarRow(joint.index);
     return Words::tr("rows %1 and %2 column %3").arg(row).arg(row + 1).arg(m.HBarCol(joint.index));
 }
+
+namespace {
 
 enum class Way { Undo, Redo };
 
@@ -109,7 +112,9 @@ QString notPlaced(const BoardState& m, BarRef ref) {
     if (IsLocked(state)) return Words::tr("not placed: a domino lies alongside");
     if (state == BarWall) return Words::tr("%1 not placed: wall").arg(domino);
     if (!m.InPile[m.BarDomino(ref)])
-        return Words::tr("%1 not placed: it is on the board").arg(domino);
+        //: %1 is a domino such as 3:4, %2 the squares it lies on: "row 2 columns 3 and 4".
+        return Words::tr("%1 not placed: it lies at %2")
+            .arg(domino, dominoPlace(m, m.JointOf(m.BarDomino(ref))));
     return Words::tr("%1 not placed").arg(domino);
 }
 

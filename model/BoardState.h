@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 namespace quorrel {
 
@@ -110,6 +111,21 @@ struct BoardState {
     Ring RingFor(Int cell, Int domino) const;
 
     bool Won() const { return DominoesLeft == 0; }
+
+    // --- Questions a player asks of the board (Places.cpp) ---------------------------
+    // Every bar a domino of the pile could be placed across now: open, between its two
+    // numbers; none for a domino on the board. In reading order of their first (left or
+    // upper) square, across before down.
+    std::vector<BarRef> PlacesFor(Int domino) const;
+    // The joint of a domino that lies on the board, or an invalid bar (index -1).
+    BarRef JointOf(Int domino) const;
+    // The joint of the domino that covers a square, or an invalid bar for a free square.
+    BarRef JointAt(Int cell) const;
+    // The open sides of a free square, left, top, bottom, right, whose domino is still in
+    // the pile: where a domino can be placed onto it.
+    std::vector<BarRef> FitsAround(Int cell) const;
+    // Interior bars the player has made walls, also those a domino beside now locks.
+    Int WallCount() const;
 
 private:
     // The six bars around a domino across `vbar` or down `hbar`, in the order the moves use.

@@ -138,10 +138,6 @@
         <translation>%1 in %2</translation>
     </message>
     <message>
-        <source>%1, covered, row %2 column %3</source>
-        <translation>%1, belegt, Zeile %2 Spalte %3</translation>
-    </message>
-    <message>
         <source>%1, free, row %2 column %3</source>
         <translation>%1, frei, Zeile %2 Spalte %3</translation>
     </message>
@@ -150,17 +146,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>domino %1, in the pile</source>
-        <translation>Dominostein %1, im Vorrat</translation>
-    </message>
-    <message>
         <source>domino %1, on the board</source>
         <translation>Dominostein %1, auf dem Spielfeld</translation>
-    </message>
-    <message>
-        <source>%1:%1 puzzle. An arrow key starts play; K tells the keys.</source>
-        <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
-        <translation>%1:%1-Rätsel. Eine Pfeiltaste startet das Spiel; K nennt die Tasten.</translation>
     </message>
     <message>
         <source>board</source>
@@ -179,10 +166,6 @@
         <translation>%1 gefunden: %2; %3</translation>
     </message>
     <message>
-        <source>%1 is on the board</source>
-        <translation>%1 liegt auf dem Spielfeld</translation>
-    </message>
-    <message>
         <source>no domino %1:%2</source>
         <translation>kein Dominostein %1:%2</translation>
     </message>
@@ -197,6 +180,114 @@
     <message>
         <source>row %1</source>
         <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>%1, covered by %2, row %3 column %4</source>
+        <extracomment>%1 is the square&apos;s number, %2 the domino on it, such as 3:4.</extracomment>
+        <translation>%1, belegt von %2, Zeile %3 Spalte %4</translation>
+    </message>
+    <message>
+        <source>joint of %1</source>
+        <extracomment>A bar that is the middle of a placed domino, such as 3:4; as few words as can be.</extracomment>
+        <translation>Mitte von %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A domino of the pile: &quot;0:0, 1 of 28&quot;, its place among those left and how many are.</extracomment>
+        <translation>%1, %2 von %3</translation>
+    </message>
+    <message>
+        <source>%1:%1 puzzle. An arrow key starts play; K tells the keys; Esc ends the game.</source>
+        <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
+        <translation>%1:%1-Rätsel. Eine Pfeiltaste startet das Spiel; K nennt die Tasten; Esc beendet das Spiel.</translation>
+    </message>
+    <message>
+        <source>%1 covered</source>
+        <translation>%1 belegt</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>%2 lists the row&apos;s numbers left to right: &quot;1, 3 covered, 0&quot;.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%2 lists the column&apos;s numbers top to bottom: &quot;1, 3 covered, 0&quot;.</extracomment>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>placed %1, left %2, walls %3</source>
+        <extracomment>S: dominoes on the board, dominoes in the pile, walls marked.</extracomment>
+        <translation>gelegt %1, übrig %2, Wände %3</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>linker Rand</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>rechter Rand</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>oberer Rand</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>unterer Rand</translation>
+    </message>
+    <message>
+        <source>first in the pile</source>
+        <translation>erster im Vorrat</translation>
+    </message>
+    <message>
+        <source>last in the pile</source>
+        <translation>letzter im Vorrat</translation>
+    </message>
+    <message>
+        <source>%1 lies here, at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 liegt hier, in %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>A domino that fits with this square and the one to its left, above, and so on.</extracomment>
+        <translation>%1 links</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 rechts</translation>
+    </message>
+    <message>
+        <source>%1 above</source>
+        <translation>%1 oben</translation>
+    </message>
+    <message>
+        <source>%1 below</source>
+        <translation>%1 unten</translation>
+    </message>
+    <message>
+        <source>nothing fits here</source>
+        <translation>hier passt nichts</translation>
+    </message>
+    <message>
+        <source>fits here: %1</source>
+        <extracomment>%1 lists the dominoes of the pile that fit with this square: &quot;3:4 right, 2:3 below&quot;.</extracomment>
+        <translation>passt hier: %1</translation>
+    </message>
+    <message>
+        <source>It can go nowhere now.</source>
+        <translation>Er passt jetzt nirgends.</translation>
+    </message>
+    <message>
+        <source>It can go at %1.</source>
+        <extracomment>%1 lists pairs of free squares: &quot;row 2 columns 3 and 4, rows 1 and 2 column 5&quot;.</extracomment>
+        <translation>Er passt in %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on the board at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 liegt auf dem Spielfeld in %2</translation>
     </message>
 </context>
 <context>
@@ -420,11 +511,6 @@
         <translation>Die Eingabetaste auf einem Balken legt den Dominostein, den seine beiden Felder zeigen, wenn er noch im Vorrat ist.</translation>
     </message>
     <message>
-        <source>P goes into the pile and back; there the arrows move over the dominoes left, and Space or Enter rings where one&apos;s numbers stand.</source>
-        <extracomment>P is the key itself; the board answers P in every language.</extracomment>
-        <translation>P springt in den Vorrat und zurück; dort wandern die Pfeiltasten über die übrigen Dominosteine, und Leertaste oder Eingabetaste umkringelt, wo die Zahlen des Steins stehen.</translation>
-    </message>
-    <message>
         <source>Two digits, such as 3 and then 4, ring where the numbers of 3:4 stand.</source>
         <translation>Zwei Ziffern, etwa 3 und dann 4, umkringeln, wo die Zahlen von 3:4 stehen.</translation>
     </message>
@@ -527,6 +613,36 @@
         <translatorcomment>Same as the English.</translatorcomment>
         <translation>F1</translation>
     </message>
+    <message>
+        <source>Space or Enter on a square says what fits there, or which domino covers it.</source>
+        <translation>Leertaste oder Eingabetaste auf einem Feld sagt, was dort passt oder welcher Dominostein es belegt.</translation>
+    </message>
+    <message>
+        <source>R reads the cursor&apos;s row, C its column; S tells the dominoes placed and left and the walls.</source>
+        <extracomment>R and C are the keys themselves; the board answers them in every language.</extracomment>
+        <translation>R liest die Zeile des Cursors vor, C seine Spalte; S nennt die gelegten und die übrigen Dominosteine und die Wände.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The keys themselves: the board answers R, C and S in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>P goes into the pile and back; there Left and Right go through the dominoes left in order, Up and Down to the row above or below, Home and End to the first and the last, and Space or Enter rings where one&apos;s numbers stand.</source>
+        <extracomment>P is the key itself; the board answers P in every language.</extracomment>
+        <translation>P springt in den Vorrat und zurück; dort gehen Links und Rechts der Reihe nach durch die übrigen Dominosteine, Auf und Ab in die Reihe darüber oder darunter, Pos1 und Ende zum ersten und zum letzten, und Leertaste oder Eingabetaste umkringelt, wo die Zahlen des Steins stehen.</translation>
+    </message>
 </context>
 <context>
     <name>MoveWords</name>
@@ -577,10 +693,6 @@
     <message>
         <source>%1 not placed: wall</source>
         <translation>%1 nicht gelegt: Wand</translation>
-    </message>
-    <message>
-        <source>%1 not placed: it is on the board</source>
-        <translation>%1 nicht gelegt: Er liegt schon auf dem Spielfeld</translation>
     </message>
     <message>
         <source>%1 not placed</source>
@@ -660,21 +772,14 @@
             <numerusform>rückgängig: %1 zurückgenommen aus %2, noch %n Dominosteine übrig</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 not placed: it lies at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 the squares it lies on: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 nicht gelegt: Er liegt schon in %2</translation>
+    </message>
 </context>
 <context>
     <name>Tip7Diagram</name>
-    <message>
-        <source>blue bar</source>
-        <translation>blauer Balken</translation>
-    </message>
-    <message>
-        <source>black bar</source>
-        <translation>schwarzer Balken</translation>
-    </message>
-    <message>
-        <source>silver bar</source>
-        <translation>silberner Balken</translation>
-    </message>
     <message>
         <source>Example : In either of these cases, (notice the digonal in each case) ...</source>
         <translation>Beispiel: In beiden Fällen (achte jeweils auf die Diagonale)&#xa0;...</translation>
@@ -682,6 +787,14 @@
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
         <translation>... darfst du einen der blauen Balken als Wand markieren.</translation>
+    </message>
+    <message>
+        <source>Above, two corners of four squares: 3 and 5 over 6 and 3, and 0 and 2 over 2 and 5, each with the same number twice on a diagonal.</source>
+        <translation>Oben zwei Ecken aus vier Feldern: 3 und 5 über 6 und 3, und 0 und 2 über 2 und 5, jede mit derselben Zahl zweimal auf einer Diagonale.</translation>
+    </message>
+    <message>
+        <source>Below, the same two corners with the marked places in blue: the bars right of and below the top-left square.</source>
+        <translation>Unten dieselben zwei Ecken mit den markierten Stellen in Blau: die Balken rechts von und unter dem Feld oben links.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +923,11 @@
         <source>Recheck the board</source>
         <translation>Spielfeld neu prüfen</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tip window&apos;s name for a screen reader: its title, then its heading.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>WhatWindow</name>
@@ -876,6 +994,10 @@ des Fenstersystems); siehe quorrel(6).</translation>
     <message>
         <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
         <translation>quorrel: -reverse wird abgelehnt: Jedes Fenster des Spiels ist von links nach rechts angelegt, wie jede Sprache, die es spricht, geschrieben wird</translation>
+    </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: Das X-Display %1 antwortet nicht; das Spiel läuft auf Wayland</translation>
     </message>
 </context>
 <context>

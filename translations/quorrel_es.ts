@@ -137,10 +137,6 @@
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>%1, covered, row %2 column %3</source>
-        <translation>%1, cubierta, fila %2 columna %3</translation>
-    </message>
-    <message>
         <source>%1, free, row %2 column %3</source>
         <translation>%1, libre, fila %2 columna %3</translation>
     </message>
@@ -149,17 +145,8 @@
         <translation>%1: %2</translation>
     </message>
     <message>
-        <source>domino %1, in the pile</source>
-        <translation>ficha %1, en el montón</translation>
-    </message>
-    <message>
         <source>domino %1, on the board</source>
         <translation>ficha %1, en el tablero</translation>
-    </message>
-    <message>
-        <source>%1:%1 puzzle. An arrow key starts play; K tells the keys.</source>
-        <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
-        <translation>Rompecabezas %1:%1. Una tecla de flecha empieza la partida; K indica las teclas.</translation>
     </message>
     <message>
         <source>board</source>
@@ -178,10 +165,6 @@
         <translation>%1 localizada: %2; %3</translation>
     </message>
     <message>
-        <source>%1 is on the board</source>
-        <translation>%1 está en el tablero</translation>
-    </message>
-    <message>
         <source>no domino %1:%2</source>
         <translation>no hay ficha %1:%2</translation>
     </message>
@@ -196,6 +179,114 @@
     <message>
         <source>row %1</source>
         <translation>fila %1</translation>
+    </message>
+    <message>
+        <source>%1, covered by %2, row %3 column %4</source>
+        <extracomment>%1 is the square&apos;s number, %2 the domino on it, such as 3:4.</extracomment>
+        <translation>%1, cubierta por la %2, fila %3 columna %4</translation>
+    </message>
+    <message>
+        <source>joint of %1</source>
+        <extracomment>A bar that is the middle of a placed domino, such as 3:4; as few words as can be.</extracomment>
+        <translation>centro de la %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A domino of the pile: &quot;0:0, 1 of 28&quot;, its place among those left and how many are.</extracomment>
+        <translation>%1, %2 de %3</translation>
+    </message>
+    <message>
+        <source>%1:%1 puzzle. An arrow key starts play; K tells the keys; Esc ends the game.</source>
+        <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
+        <translation>Rompecabezas %1:%1. Una tecla de flecha empieza la partida; K indica las teclas; Esc termina la partida.</translation>
+    </message>
+    <message>
+        <source>%1 covered</source>
+        <translation>%1 cubierta</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>%2 lists the row&apos;s numbers left to right: &quot;1, 3 covered, 0&quot;.</extracomment>
+        <translation>fila %1: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%2 lists the column&apos;s numbers top to bottom: &quot;1, 3 covered, 0&quot;.</extracomment>
+        <translation>columna %1: %2</translation>
+    </message>
+    <message>
+        <source>placed %1, left %2, walls %3</source>
+        <extracomment>S: dominoes on the board, dominoes in the pile, walls marked.</extracomment>
+        <translation>colocadas %1, quedan %2, muros %3</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>borde izquierdo</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>borde derecho</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>borde superior</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>borde inferior</translation>
+    </message>
+    <message>
+        <source>first in the pile</source>
+        <translation>primera del montón</translation>
+    </message>
+    <message>
+        <source>last in the pile</source>
+        <translation>última del montón</translation>
+    </message>
+    <message>
+        <source>%1 lies here, at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 está aquí, en %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>A domino that fits with this square and the one to its left, above, and so on.</extracomment>
+        <translation>%1 a la izquierda</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 a la derecha</translation>
+    </message>
+    <message>
+        <source>%1 above</source>
+        <translation>%1 encima</translation>
+    </message>
+    <message>
+        <source>%1 below</source>
+        <translation>%1 debajo</translation>
+    </message>
+    <message>
+        <source>nothing fits here</source>
+        <translation>aquí no encaja nada</translation>
+    </message>
+    <message>
+        <source>fits here: %1</source>
+        <extracomment>%1 lists the dominoes of the pile that fit with this square: &quot;3:4 right, 2:3 below&quot;.</extracomment>
+        <translation>encaja aquí: %1</translation>
+    </message>
+    <message>
+        <source>It can go nowhere now.</source>
+        <translation>Ya no puede ir en ningún sitio.</translation>
+    </message>
+    <message>
+        <source>It can go at %1.</source>
+        <extracomment>%1 lists pairs of free squares: &quot;row 2 columns 3 and 4, rows 1 and 2 column 5&quot;.</extracomment>
+        <translation>Puede ir en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on the board at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 está en el tablero en %2</translation>
     </message>
 </context>
 <context>
@@ -449,11 +540,6 @@
         <translation>Intro</translation>
     </message>
     <message>
-        <source>P goes into the pile and back; there the arrows move over the dominoes left, and Space or Enter rings where one&apos;s numbers stand.</source>
-        <extracomment>P is the key itself; the board answers P in every language.</extracomment>
-        <translation>P entra en el montón y vuelve; allí las flechas recorren las fichas que quedan, y Espacio o Intro rodea los lugares donde están los números de una de ellas.</translation>
-    </message>
-    <message>
         <source>P</source>
         <extracomment>The key itself: the board answers P in every language.</extracomment>
         <translatorcomment>Same as the English.</translatorcomment>
@@ -527,6 +613,36 @@
     <message>
         <source>Keys</source>
         <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>Space or Enter on a square says what fits there, or which domino covers it.</source>
+        <translation>Espacio o Intro sobre una casilla dice qué encaja en ella o qué ficha la cubre.</translation>
+    </message>
+    <message>
+        <source>R reads the cursor&apos;s row, C its column; S tells the dominoes placed and left and the walls.</source>
+        <extracomment>R and C are the keys themselves; the board answers them in every language.</extracomment>
+        <translation>R lee la fila del cursor, C su columna; S indica las fichas colocadas y las que quedan, y los muros.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The keys themselves: the board answers R, C and S in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>P goes into the pile and back; there Left and Right go through the dominoes left in order, Up and Down to the row above or below, Home and End to the first and the last, and Space or Enter rings where one&apos;s numbers stand.</source>
+        <extracomment>P is the key itself; the board answers P in every language.</extracomment>
+        <translation>P entra en el montón y vuelve; allí las flechas izquierda y derecha recorren en orden las fichas que quedan, las flechas arriba y abajo llevan a la fila de arriba o de abajo, Inicio y Fin a la primera y a la última, y Espacio o Intro rodea los lugares donde están los números de una de ellas.</translation>
     </message>
 </context>
 <context>
@@ -646,10 +762,6 @@
         <translation>%1 no colocada: muro</translation>
     </message>
     <message>
-        <source>%1 not placed: it is on the board</source>
-        <translation>%1 no colocada: ya está en el tablero</translation>
-    </message>
-    <message>
         <source>%1 not placed</source>
         <translation>%1 no colocada</translation>
     </message>
@@ -661,21 +773,14 @@
         <source>locked: a domino lies alongside</source>
         <translation>bloqueada: hay una ficha al lado</translation>
     </message>
+    <message>
+        <source>%1 not placed: it lies at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 the squares it lies on: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 no colocada: ya está en %2</translation>
+    </message>
 </context>
 <context>
     <name>Tip7Diagram</name>
-    <message>
-        <source>blue bar</source>
-        <translation>barra azul</translation>
-    </message>
-    <message>
-        <source>black bar</source>
-        <translation>barra negra</translation>
-    </message>
-    <message>
-        <source>silver bar</source>
-        <translation>barra plateada</translation>
-    </message>
     <message>
         <source>Example : In either of these cases, (notice the digonal in each case) ...</source>
         <translation>Ejemplo: en cualquiera de estos casos (fíjate en la diagonal de cada uno)...</translation>
@@ -683,6 +788,14 @@
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
         <translation>...puedes marcar como muro cualquiera de las barras azules.</translation>
+    </message>
+    <message>
+        <source>Above, two corners of four squares: 3 and 5 over 6 and 3, and 0 and 2 over 2 and 5, each with the same number twice on a diagonal.</source>
+        <translation>Arriba, dos esquinas de cuatro casillas: 3 y 5 sobre 6 y 3, y 0 y 2 sobre 2 y 5, cada una con el mismo número dos veces en una diagonal.</translation>
+    </message>
+    <message>
+        <source>Below, the same two corners with the marked places in blue: the bars right of and below the top-left square.</source>
+        <translation>Abajo, las mismas dos esquinas con los sitios marcados en azul: las barras a la derecha y debajo de la casilla de arriba a la izquierda.</translation>
     </message>
 </context>
 <context>
@@ -811,6 +924,11 @@
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tip window&apos;s name for a screen reader: its title, then its heading.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>WhatWindow</name>
@@ -877,6 +995,10 @@ del sistema de ventanas); véase quorrel(6).</translation>
     <message>
         <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
         <translation>quorrel: -reverse no se admite: todas las ventanas de Quorrel se disponen de izquierda a derecha, como se escriben todos los idiomas que habla</translation>
+    </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: la pantalla X %1 no responde; Quorrel funciona en Wayland</translation>
     </message>
 </context>
 <context>

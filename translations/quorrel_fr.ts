@@ -138,10 +138,6 @@
         <translation>%1 en %2</translation>
     </message>
     <message>
-        <source>%1, covered, row %2 column %3</source>
-        <translation>%1, occupée, ligne %2 colonne %3</translation>
-    </message>
-    <message>
         <source>%1, free, row %2 column %3</source>
         <translation>%1, libre, ligne %2 colonne %3</translation>
     </message>
@@ -150,17 +146,8 @@
         <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>domino %1, in the pile</source>
-        <translation>domino %1, dans la pioche</translation>
-    </message>
-    <message>
         <source>domino %1, on the board</source>
         <translation>domino %1, sur le plateau</translation>
-    </message>
-    <message>
-        <source>%1:%1 puzzle. An arrow key starts play; K tells the keys.</source>
-        <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
-        <translation>Casse-tête %1:%1. Une touche fléchée lance la partie&#xa0;; K indique les touches.</translation>
     </message>
     <message>
         <source>board</source>
@@ -179,10 +166,6 @@
         <translation>%1 repéré&#xa0;: %2&#xa0;; %3</translation>
     </message>
     <message>
-        <source>%1 is on the board</source>
-        <translation>%1 est sur le plateau</translation>
-    </message>
-    <message>
         <source>no domino %1:%2</source>
         <translation>pas de domino %1:%2</translation>
     </message>
@@ -197,6 +180,114 @@
     <message>
         <source>row %1</source>
         <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>%1, covered by %2, row %3 column %4</source>
+        <extracomment>%1 is the square&apos;s number, %2 the domino on it, such as 3:4.</extracomment>
+        <translation>%1, occupée par %2, ligne %3 colonne %4</translation>
+    </message>
+    <message>
+        <source>joint of %1</source>
+        <extracomment>A bar that is the middle of a placed domino, such as 3:4; as few words as can be.</extracomment>
+        <translation>milieu du %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 of %3</source>
+        <extracomment>A domino of the pile: &quot;0:0, 1 of 28&quot;, its place among those left and how many are.</extracomment>
+        <translation>%1, %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1:%1 puzzle. An arrow key starts play; K tells the keys; Esc ends the game.</source>
+        <extracomment>K is the key that shows the keys&apos; help; it stays K in every language.</extracomment>
+        <translation>Casse-tête %1:%1. Une touche fléchée lance la partie&#xa0;; K indique les touches&#xa0;; Échap termine la partie.</translation>
+    </message>
+    <message>
+        <source>%1 covered</source>
+        <translation>%1 occupée</translation>
+    </message>
+    <message>
+        <source>row %1: %2</source>
+        <extracomment>%2 lists the row&apos;s numbers left to right: &quot;1, 3 covered, 0&quot;.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>column %1: %2</source>
+        <extracomment>%2 lists the column&apos;s numbers top to bottom: &quot;1, 3 covered, 0&quot;.</extracomment>
+        <translation>colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>placed %1, left %2, walls %3</source>
+        <extracomment>S: dominoes on the board, dominoes in the pile, walls marked.</extracomment>
+        <translation>posés %1, restants %2, murs %3</translation>
+    </message>
+    <message>
+        <source>left edge</source>
+        <translation>bord gauche</translation>
+    </message>
+    <message>
+        <source>right edge</source>
+        <translation>bord droit</translation>
+    </message>
+    <message>
+        <source>top edge</source>
+        <translation>bord du haut</translation>
+    </message>
+    <message>
+        <source>bottom edge</source>
+        <translation>bord du bas</translation>
+    </message>
+    <message>
+        <source>first in the pile</source>
+        <translation>premier de la pioche</translation>
+    </message>
+    <message>
+        <source>last in the pile</source>
+        <translation>dernier de la pioche</translation>
+    </message>
+    <message>
+        <source>%1 lies here, at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 est posé ici, en %2</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <extracomment>A domino that fits with this square and the one to its left, above, and so on.</extracomment>
+        <translation>%1 à gauche</translation>
+    </message>
+    <message>
+        <source>%1 right</source>
+        <translation>%1 à droite</translation>
+    </message>
+    <message>
+        <source>%1 above</source>
+        <translation>%1 au-dessus</translation>
+    </message>
+    <message>
+        <source>%1 below</source>
+        <translation>%1 en dessous</translation>
+    </message>
+    <message>
+        <source>nothing fits here</source>
+        <translation>rien ne convient ici</translation>
+    </message>
+    <message>
+        <source>fits here: %1</source>
+        <extracomment>%1 lists the dominoes of the pile that fit with this square: &quot;3:4 right, 2:3 below&quot;.</extracomment>
+        <translation>convient ici&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>It can go nowhere now.</source>
+        <translation>Il ne peut plus aller nulle part.</translation>
+    </message>
+    <message>
+        <source>It can go at %1.</source>
+        <extracomment>%1 lists pairs of free squares: &quot;row 2 columns 3 and 4, rows 1 and 2 column 5&quot;.</extracomment>
+        <translation>Il peut aller en %1.</translation>
+    </message>
+    <message>
+        <source>%1 is on the board at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 its squares: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 est sur le plateau en %2</translation>
     </message>
 </context>
 <context>
@@ -420,11 +511,6 @@
         <translation>Sur une barre, Entrée pose le domino que montrent ses deux cases, s’il est encore dans la pioche.</translation>
     </message>
     <message>
-        <source>P goes into the pile and back; there the arrows move over the dominoes left, and Space or Enter rings where one&apos;s numbers stand.</source>
-        <extracomment>P is the key itself; the board answers P in every language.</extracomment>
-        <translation>P passe à la pioche et revient au plateau&#xa0;; dans la pioche, les flèches parcourent les dominos restants, et Espace ou Entrée entoure les cases où figurent les nombres du domino choisi.</translation>
-    </message>
-    <message>
         <source>Two digits, such as 3 and then 4, ring where the numbers of 3:4 stand.</source>
         <translation>Deux chiffres, par exemple 3 puis 4, entourent les cases où figurent les nombres du 3:4.</translation>
     </message>
@@ -528,6 +614,36 @@
         <translatorcomment>Same as the English.</translatorcomment>
         <translation>F1</translation>
     </message>
+    <message>
+        <source>Space or Enter on a square says what fits there, or which domino covers it.</source>
+        <translation>Sur une case, Espace ou Entrée dit ce qui y convient, ou quel domino la couvre.</translation>
+    </message>
+    <message>
+        <source>R reads the cursor&apos;s row, C its column; S tells the dominoes placed and left and the walls.</source>
+        <extracomment>R and C are the keys themselves; the board answers them in every language.</extracomment>
+        <translation>R lit la ligne du curseur, C sa colonne&#xa0;; S indique les dominos posés et restants et les murs.</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <extracomment>The keys themselves: the board answers R, C and S in every language.</extracomment>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translatorcomment>Same as the English.</translatorcomment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>P goes into the pile and back; there Left and Right go through the dominoes left in order, Up and Down to the row above or below, Home and End to the first and the last, and Space or Enter rings where one&apos;s numbers stand.</source>
+        <extracomment>P is the key itself; the board answers P in every language.</extracomment>
+        <translation>P passe à la pioche et revient au plateau&#xa0;; dans la pioche, Gauche et Droite parcourent dans l’ordre les dominos restants, Haut et Bas mènent à la rangée du dessus ou du dessous, Origine et Fin au premier et au dernier, et Espace ou Entrée entoure les cases où figurent les nombres du domino choisi.</translation>
+    </message>
 </context>
 <context>
     <name>MoveWords</name>
@@ -578,10 +694,6 @@
     <message>
         <source>%1 not placed: wall</source>
         <translation>%1 non posé&#xa0;: mur</translation>
-    </message>
-    <message>
-        <source>%1 not placed: it is on the board</source>
-        <translation>%1 non posé&#xa0;: il est déjà sur le plateau</translation>
     </message>
     <message>
         <source>%1 not placed</source>
@@ -661,21 +773,14 @@
             <numerusform>annulé&#xa0;: %1 repris en %2, il reste %n dominos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 not placed: it lies at %2</source>
+        <extracomment>%1 is a domino such as 3:4, %2 the squares it lies on: &quot;row 2 columns 3 and 4&quot;.</extracomment>
+        <translation>%1 non posé&#xa0;: il est déjà en %2</translation>
+    </message>
 </context>
 <context>
     <name>Tip7Diagram</name>
-    <message>
-        <source>blue bar</source>
-        <translation>barre bleue</translation>
-    </message>
-    <message>
-        <source>black bar</source>
-        <translation>barre noire</translation>
-    </message>
-    <message>
-        <source>silver bar</source>
-        <translation>barre grise</translation>
-    </message>
     <message>
         <source>Example : In either of these cases, (notice the digonal in each case) ...</source>
         <translation>Exemple&#xa0;: dans chacun de ces cas (voyez leurs diagonales)…</translation>
@@ -683,6 +788,14 @@
     <message>
         <source>... you can freely mark either one of the blue bars as a wall.</source>
         <translation>… vous pouvez, au choix, faire de l’une des barres bleues un mur.</translation>
+    </message>
+    <message>
+        <source>Above, two corners of four squares: 3 and 5 over 6 and 3, and 0 and 2 over 2 and 5, each with the same number twice on a diagonal.</source>
+        <translation>En haut, deux coins de quatre cases&#xa0;: 3 et 5 au-dessus de 6 et 3, et 0 et 2 au-dessus de 2 et 5, chacun avec le même nombre deux fois sur une diagonale.</translation>
+    </message>
+    <message>
+        <source>Below, the same two corners with the marked places in blue: the bars right of and below the top-left square.</source>
+        <translation>En bas, les deux mêmes coins avec les places marquées en bleu&#xa0;: les barres à droite et en dessous de la case en haut à gauche.</translation>
     </message>
 </context>
 <context>
@@ -811,6 +924,11 @@
         <source>Recheck the board</source>
         <translation>Revérifiez le plateau</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A tip window&apos;s name for a screen reader: its title, then its heading.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>WhatWindow</name>
@@ -877,6 +995,10 @@ du système de fenêtrage)&#xa0;; voir quorrel(6).</translation>
     <message>
         <source>quorrel: -reverse is refused: every window of the game is laid out from left to right, as every language it speaks is written</source>
         <translation>quorrel: -reverse est refusé&#xa0;: chaque fenêtre de Quorrel se lit de gauche à droite, comme s’écrit chacune des langues qu’il parle</translation>
+    </message>
+    <message>
+        <source>quorrel: the X display %1 does not answer; the game plays on Wayland</source>
+        <translation>quorrel: l’affichage X %1 ne répond pas&#xa0;; Quorrel se joue sous Wayland</translation>
     </message>
 </context>
 <context>

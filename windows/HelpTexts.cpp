@@ -16,8 +16,10 @@ QString paragraphs(const QStringList& parts) {
 }
 
 // Tips close on a line of their own holding a dash.
+const QString ClosingLine = QStringLiteral("\n-");
+
 QString tipText(const QString& body) {
-    return body + "\n-";
+    return body + ClosingLine;
 }
 
 // A tip that opens on a line of its own above its paragraphs.
@@ -155,6 +157,12 @@ QString tip(int n, Int highDouble) {
     default:
         return {};
     }
+}
+
+QString spokenTip(int n, Int highDouble) {
+    QString text = tip(n, highDouble);
+    if (text.endsWith(ClosingLine)) text.chop(ClosingLine.size());
+    return text;
 }
 
 } // namespace quorrel::ui::HelpTexts

@@ -13,6 +13,9 @@ QString whatClosingLine();
 QString how();
 // Tip 1 states how often each digit occurs in the double-`highDouble` set.
 QString tip(int n, Int highDouble);
+// The same tip as a screen reader reads it: without the dash of its closing line, which
+// would be heard as a word of its own.
+QString spokenTip(int n, Int highDouble);
 // The keys of the board (KeyHelp.cpp).
 QString keys();
 

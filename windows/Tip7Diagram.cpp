@@ -66,22 +66,28 @@ void inert(QWidget* w) {
     w->setFocusPolicy(Qt::NoFocus);
 }
 
-// What a screen reader says for a bar of the diagram: its colour is what the tip is about.
-QString barName(int colour) {
-    return colour == Blue    ? Words::tr("blue bar")
-           : colour == Black ? Words::tr("black bar")
-                             : Words::tr("silver bar");
+// What a screen reader hears of the whole diagram, in place of its pieces one by one.
+QString described() {
+    return Words::tr("Above, two corners of four squares: 3 and 5 over 6 and 3, and 0 and 2 "
+                     "over 2 and 5, each with the same number twice on a diagonal.") +
+           " " +
+           Words::tr("Below, the same two corners with the marked places in blue: the bars "
+                     "right of and below the top-left square.");
 }
 
 QRect rect(const Twips& t, QPoint at, QSize size) {
     return {t.toPixels(at.x(), at.y()), t.toPixels(size)};
 }
 
+// Only the first picture speaks, for the whole diagram; the others are passed over.
 void picture(QWidget* window, const Twips& t, const QString& name, const QPixmap& pixmap, QPoint at,
              QSize size, const QString& spoken) {
     auto* image = new QLabel(window);
     image->setObjectName(name);
-    image->setAccessibleName(spoken);
+    if (spoken.isEmpty())
+        hideFromScreenReaders(image);
+    else
+        image->setAccessibleName(spoken);
     image->setPixmap(pixmap);
     image->setScaledContents(true);
     image->setGeometry(rect(t, at, size));
@@ -133,17 +139,19 @@ void addTip7Diagram(QWidget* window, const Twips& t) {
             Words::tr("... you can freely mark either one of the blue bars as a wall."),
             {4920, 2160}, Blocks[2].topLeft.y() - Bar);
 
+    QString spoken = described();
     for (const Block& b : Blocks) {
         ground(window, t, b.topLeft);
-        for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t i = 0; i < 4; ++i) {
             picture(window, t, QString("square%1").arg(b.squares[i]), Face(digitFace(b.digits[i])),
-                    b.topLeft + SquareAt[i], {Square, Square}, QString::number(b.digits[i]));
+                    b.topLeft + SquareAt[i], {Square, Square}, spoken);
+            spoken.clear();
+        }
         for (std::size_t i = 0; i < 3; ++i) {
             picture(window, t, QString("verticalBar%1").arg(b.vbars[i]), barPicture(b.vcolours[i]),
-                    b.topLeft + VBarAt[i], {Bar, Square}, barName(b.vcolours[i]));
+                    b.topLeft + VBarAt[i], {Bar, Square}, {});
             picture(window, t, QString("horizontalBar%1").arg(b.hbars[i]),
-                    barPicture(b.hcolours[i]), b.topLeft + HBarAt[i], {Square, Bar},
-                    barName(b.hcolours[i]));
+                    barPicture(b.hcolours[i]), b.topLeft + HBarAt[i], {Square, Bar}, {});
         }
     }
 }

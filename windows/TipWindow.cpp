@@ -1,5 +1,6 @@
 #include "TipWindow.h"
 
+#include "Decoration.h"
 #include "Fonts.h"
 #include "HelpTexts.h"
 #include "Tip7Diagram.h"
@@ -33,6 +34,12 @@ TipWindow::TipWindow(QWidget* owner, int tip, Int highDouble)
     }
 
     bodyLabel_ = addBody("bodyLabel", HelpTexts::tip(tip, highDouble), TipLayout::Body);
+    bodyLabel_->setAccessibleName(HelpTexts::spokenTip(tip, highDouble));
+    // A screen reader passes over a dialog's labels of fewer than three words, so the
+    // heading is heard as part of the window's name rather than as a label of its own.
+    //: A tip window's name for a screen reader: its title, then its heading.
+    setAccessibleName(tr("%1: %2").arg(tr(row.caption), tr(row.heading)));
+    hideFromScreenReaders(headingLabel_);
 
     backButton_ = addButton("backButton", tr(row.backCaption), TipLayout::BackButton);
     nextButton_ = addButton("nextButton", tr("Next &Tip"), TipLayout::NextButton);

@@ -34,6 +34,11 @@ void hideFromScreenReaders(QWidget* decoration) {
     }();
     (void)installed;
     decoration->setProperty(DecorationProperty, true);
+    // An interface asked for before (a label's text set while a reader listens) would be
+    // kept; the next one asked for is the decoration's.
+    if (QAccessibleInterface* asked = QAccessible::queryAccessibleInterface(decoration);
+        asked && !dynamic_cast<DecorationAccessible*>(asked))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(asked));
 }
 
 } // namespace quorrel::ui

@@ -2,12 +2,14 @@
 
 #include "CursorMark.h"
 #include "FocusMarks.h"
+#include "FocusReturn.h"
 #include "FocusWindowLinks.h"
 #include "OuterFrame.h"
 #include "TextRoom.h"
 #include "Twips.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QShortcut>
 #include <QWidget>
@@ -29,6 +31,7 @@ FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize ou
     window_->installEventFilter(this);
     installFocusMarks();
     installFocusWindowLinks();
+    installFocusReturn();
 }
 
 FixedWindow* FixedWindow::of(const QWidget* window) {
@@ -86,6 +89,23 @@ void FixedWindow::place() {
     if (placement_) frame_->moveFrameTo(placement_());
 }
 
+// A window manager gives a new window the keyboard as it maps it, unless it holds that the
+// player is busy in another one: xfwm4 with its compositor keeps it from the start window
+// that New Puzzle opens, and gives it to no window once the board has gone. The window
+// asks for it itself once the step that showed it is over, with the time of the player's
+// last key or click, as a window the player has just opened does.
+void FixedWindow::askForTheKeyboard() {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (window_->isVisible() && !window_->isActiveWindow() &&
+                (!QApplication::activeModalWidget() ||
+                 QApplication::activeModalWidget() == window_))
+                window_->activateWindow();
+        },
+        Qt::QueuedConnection);
+}
+
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
     // Before the frame sizes the window for its controls: text that needs more room than
@@ -94,6 +114,7 @@ bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
         shownBefore_ = true;
         if (content_) makeRoom(content_);
     }
+    if (event->type() == QEvent::Show) askForTheKeyboard();
     if (event->type() != QEvent::Close || !window_->isVisible() || !cancel_) return false;
     cancel_->click();
     // A modal window's request ends its loop, as its cancel button has just done. Any

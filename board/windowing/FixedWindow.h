@@ -76,6 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void askForTheKeyboard();
+
     QWidget* window_;
     OuterFrame* frame_;
     QAbstractButton* cancel_ = nullptr;

@@ -30,6 +30,13 @@ QMargins frameOf(const QWidget* window) {
 }
 
 QSize across(QMargins m) { return {m.left() + m.right(), m.top() + m.bottom()}; }
+
+// On Wayland the game cannot go by the frame it sees: a compositor that draws the title bar
+// itself tells the client nothing of it, and Qt's own, where the compositor draws none, is
+// taller than a desktop's. There every window keeps the inside its outer size gives it in a
+// plain desktop frame, a 20-pixel title bar and 1-pixel borders, and the frame, whoever
+// draws it, goes around that inside.
+constexpr QMargins DesignFrame{1, 20, 1, 1};
 } // namespace
 
 OuterFrame::OuterFrame(QWidget* window, QSize outerPixels)
@@ -49,7 +56,7 @@ void OuterFrame::setMinimumInside(std::function<QSize()> inside) {
 }
 
 QSize OuterFrame::innerSize() const {
-    const QSize inside = outer_ - across(frame_);
+    const QSize inside = outer_ - across(platformCanPlaceWindows() ? frame_ : DesignFrame);
     return minimumInside_ ? inside.expandedTo(minimumInside_()) : inside;
 }
 

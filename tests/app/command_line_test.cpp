@@ -112,6 +112,13 @@ void CommandLineTest::mistakeIsOneLine_data() {
         << QStringList{"-platform",     "offscreen",    "-display", ":9",
                        "-style=Fusion", "-widgetcount", "--bogus"}
         << none << "quorrel: Unknown option 'bogus'.";
+    // An option of 100 kB is echoed no further than a line's worth of it.
+    QTest::newRow("unknown option of 100 kB")
+        << QStringList{"--" + QString(100000, 'x')} << none
+        << "quorrel: Unknown option '" + QString(58, 'x') + "...'.";
+    QTest::newRow("stray argument of 100 kB")
+        << QStringList{QString(100000, '9')} << none
+        << "quorrel: Unexpected argument '" + QString(60, '9') + "...'.";
     // With a display to open, still no window: it would keep the game running.
     QTest::newRow("with a display")
         << QStringList{"--bogus"} << int(Display::Offscreen) << "quorrel: Unknown option 'bogus'.";

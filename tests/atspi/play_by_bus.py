@@ -93,6 +93,18 @@ def news_seen(words):
     return False
 
 
+def forget_news():
+    """What the walk to a bar said (a square's place where a reader would read a whole row)
+    is not the news of the key that follows."""
+    end = time.monotonic() + 0.3
+    while time.monotonic() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.02)
+    del heard[:]
+    del _seen[:]
+
+
 def wait_for(what, check, timeout=TIMEOUT):
     end = time.monotonic() + timeout
     while time.monotonic() < end:
@@ -319,18 +331,19 @@ def play(game):
     left = 10
     for n, joint in enumerate(joints):
         bar = board.go(spot_of(joint))
+        forget_news()
         (r, c), (r2, c2) = joint
         pair = "%d:%d" % tuple(sorted((values[r][c], values[r2][c2])))
         if n == 0:
             # A wall first: Enter is refused and says why; Space takes the wall away.
             del heard[:]
             press("space")
-            wait_for("a wall", lambda: bar.name.endswith(": wall"))
+            wait_for("a wall", lambda: bar.name == "wall")
             expect_news("wall")
             press("Return")
             expect_news("%s not placed: wall" % pair)
             press("space")
-            wait_for("the wall removed", lambda: bar.name.endswith(": open"))
+            wait_for("the wall removed", lambda: bar.name == "open")
             expect_news("wall removed")
         last = n == len(joints) - 1
         press("Return")
@@ -338,14 +351,16 @@ def play(game):
             expect_news("placed %s, the pile is empty" % pair)
             break
         left -= 1
-        wait_for("%s placed" % pair, lambda: bar.name.endswith("joint of domino " + pair))
+        wait_for("%s placed" % pair, lambda: bar.name == "joint of " + pair)
         expect_news("placed %s, %d %s left" % (pair, left, "domino" if left == 1 else "dominoes"))
-        if bar.description.startswith("placed"):
-            fail("the news was left on the bar")
+        # Nothing on the bar but its name: not the news, nor a place a reader would say on
+        # every step.
+        if bar.description:
+            fail("the bar's description is %r" % bar.description)
         for rr, cc in ((r, c), (r2, c2)):
             square = board.square(rr, cc)
             wait_for("a covered square", lambda: square.name.startswith(
-                "%d, covered, row %d column %d" % (values[rr][cc], rr + 1, cc + 1)))
+                "%d, covered by %s, row %d column %d" % (values[rr][cc], pair, rr + 1, cc + 1)))
 
     dialog = wait_for("the win dialog", lambda: window(app, "Yaaaaayyyy  !!!!!!"))
     same = wait_for("Same Size", lambda: find(dialog, lambda o: o.name == "Same Size"))

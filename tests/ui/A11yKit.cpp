@@ -1,5 +1,7 @@
 #include "A11yKit.h"
 
+#include "AccessibleNames.h"
+
 #include "BoardKit.h"
 
 #include "Bar.h"
@@ -51,7 +53,7 @@ void verifyBarPlace(BoardWindow* board, Bar* b, const QString& name) {
     Square* next = square(board, Int(found.captured(2).toInt()), Int(found.captured(3).toInt()));
     QCOMPARE(side == "left of" || side == "right of", vertical);
     const bool before = side == "left of" || side == "above";
-    QCOMPARE(middle(next), before ? at + step : at - step);
+    QVERIFY2(middle(next) == (before ? at + step : at - step), qPrintable(name));
 }
 
 } // namespace
@@ -92,7 +94,8 @@ void verifyChange(const Heard& before, const Heard& after, const Heard& changed)
         const auto wanted = changed.find(control);
         if (wanted != changed.end())
             QCOMPARE(name, wanted->second);
-        else
+        // A pile domino tells its place among those left, which every move changes.
+        else if (!dynamic_cast<PileLabel*>(control))
             QCOMPARE(name, before.at(control));
     }
 }
@@ -115,9 +118,8 @@ void verifyFreshBoard(BoardWindow* board) {
         for (Int i = 0; i < m.NumBars(family); ++i) {
             Bar* b = board->bar({family, i});
             QCOMPARE(accessible(b)->role(), QAccessible::Button);
-            const QString name = nameOf(b);
-            QVERIFY2(name.endsWith(m.IsBorder({b->family(), i}) ? ": border" : ": open"),
-                     qPrintable(name));
+            QCOMPARE(nameOf(b), QString(m.IsBorder({b->family(), i}) ? "border" : "open"));
+            const QString name = inFull(b);
             verifyBarPlace(board, b, name);
             if (QTest::currentTestFailed()) return;
             barNames.insert(name);
@@ -126,7 +128,11 @@ void verifyFreshBoard(BoardWindow* board) {
     for (Int d = 1; d <= m.NumDominoes; ++d) {
         PileLabel* label = board->pileLabel(d);
         QCOMPARE(accessible(label)->role(), QAccessible::StaticText);
-        QCOMPARE(nameOf(label), "domino " + domino(d) + ", in the pile");
+        // Its place in the pile's reading order: row by row of the high pip.
+        const int high = m.PipsOf[d][1];
+        const int place = high * (high + 1) / 2 + m.PipsOf[d][0] + 1;
+        QCOMPARE(nameOf(label),
+                 QString("%1, %2 of %3").arg(domino(d)).arg(place).arg(m.NumDominoes));
         QVERIFY(!accessible(label)->text(QAccessible::Description).isEmpty());
     }
     QCOMPARE(accessible(board->newPuzzleButton())->role(), QAccessible::Button);
@@ -146,20 +152,41 @@ std::vector<BarRef> outline(BarRef joint) {
 
 QString squareName(Int cell, const char* cover) {
     const BoardState& m = game();
+    const QString state = m.CellCovered[cell]
+                              ? QString("%1 by %2").arg(cover, domino(m.BarDomino(m.JointAt(cell))))
+                              : QString(cover);
     return QString("%1, %2, row %3 column %4")
         .arg(m.CellValue(cell))
-        .arg(cover)
+        .arg(state)
         .arg(m.CellRow(cell))
         .arg(m.CellCol(cell));
 }
 
-// The place part of a bar's name, which no move changes.
-QString placeOf(BoardWindow* board, BarRef ref) {
-    return nameOf(bar(board, ref)).section(": ", 0, 0);
+QString placeOf(BoardWindow*, BarRef ref) {
+    return ui::AccessibleNames::barPlace(game(), ref);
+}
+
+QString placeOfDomino(BarRef joint) {
+    const std::array<Int, 2> cells = cellsOf(game(), joint);
+    const BoardState& m = game();
+    if (joint.family == Family::Vertical)
+        return QString("row %1 columns %2 and %3")
+            .arg(m.CellRow(cells[0]))
+            .arg(m.CellCol(cells[0]))
+            .arg(m.CellCol(cells[1]));
+    return QString("rows %1 and %2 column %3")
+        .arg(m.CellRow(cells[0]))
+        .arg(m.CellRow(cells[1]))
+        .arg(m.CellCol(cells[0]));
+}
+
+QString inFull(QObject* control) {
+    auto* b = static_cast<Bar*>(control);
+    return ui::AccessibleNames::barInFull(game(), {b->family(), b->index()});
 }
 
 QString gameName() {
-    return QString("%1:%1 puzzle. An arrow key starts play; K tells the keys.")
+    return QString("%1:%1 puzzle. An arrow key starts play; K tells the keys; Esc ends the game.")
         .arg(game().HighDouble);
 }
 

@@ -42,11 +42,17 @@ void verifyFreshBoard(ui::BoardWindow* board);
 // The six bars around the domino on `joint`, the joint itself left out.
 std::vector<BarRef> outline(BarRef joint);
 
-// A square's name: its digit, "free" or "covered", and its place.
+// A square's name: its digit, "free" or "covered" (by the domino on it), and its place.
 QString squareName(Int cell, const char* cover);
 
-// The place part of a bar's name, which no move changes.
+// Where a bar lies, its description, which no move changes.
 QString placeOf(ui::BoardWindow* board, BarRef ref);
+// Where the domino on `joint` lies, as the news says it: "row 2 columns 3 and 4", "rows 2
+// and 3 column 4".
+QString placeOfDomino(BarRef joint);
+
+// A bar's place and its name, as said after a jump: "bar between ...: open".
+QString inFull(QObject* bar);
 
 // The name of the game on the hidden default button, and how to start. It never changes
 // in a game, so that a reader is not told it again after every move.

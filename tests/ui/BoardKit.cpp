@@ -2,6 +2,7 @@
 
 #include "Bar.h"
 #include "BoardNews.h"
+#include "DominoMime.h"
 #include "GameFlow.h"
 #include "Pictures.h"
 #include "PileLabel.h"
@@ -57,12 +58,16 @@ void reset() {
 std::unique_ptr<QMimeData> dragData(ui::PileLabel* label) {
     QTest::mousePress(label, Qt::LeftButton);
     QTest::mouseRelease(label, Qt::LeftButton);
-    auto copy = std::make_unique<QMimeData>();
     // The offscreen platform ends a drag at once; the QDrag lingers until deferred deletes run.
-    if (auto* drag = label->findChild<QDrag*>(); drag && drag->mimeData())
-        for (const QString& format : drag->mimeData()->formats())
-            copy->setData(format, drag->mimeData()->data(format));
+    // The copy is of the board's own kind, as the drag's own data reach the board on a
+    // platform that delivers the drop while the drag runs.
+    std::unique_ptr<QMimeData> copy;
+    if (auto* drag = label->findChild<QDrag*>(); drag && drag->mimeData()) {
+        const ui::PileDrag carried = ui::pileDragOf(drag->mimeData());
+        copy.reset(carried.domino ? ui::dominoMimeData(carried.domino, carried.id) : new QMimeData);
+    }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (!copy) copy = std::make_unique<QMimeData>();
     return copy;
 }
 

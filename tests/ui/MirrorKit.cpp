@@ -10,6 +10,7 @@
 
 #include "BoardState.h"
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QTimer>
 
@@ -189,8 +190,9 @@ QString boardFault(ui::BoardWindow* board, Int located, bool freshRings) {
         if (!label->isEnabled()) return QString("pile domino %1 is disabled").arg(d);
         if (label->text() != ui::PileLabel::caption(m.PipsOf[d][0], m.PipsOf[d][1]))
             return QString("pile domino %1 reads \"%2\"").arg(d).arg(label->text());
-        if (label->accessibleName() != N::pileDomino(m, d))
-            return QString("pile domino %1 is named \"%2\"").arg(d).arg(label->accessibleName());
+        const QString name = QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        if (name != N::pileDomino(m, d))
+            return QString("pile domino %1 is named \"%2\"").arg(d).arg(name);
     }
     if (board->hiddenButton()->accessibleName() != N::game(m))
         return QString("the board is named \"%1\"").arg(board->hiddenButton()->accessibleName());

@@ -61,6 +61,8 @@ ManagerCommand commandOf(WindowManager manager) {
     switch (manager) {
     case WindowManager::Mutter: return {"mutter", {"--x11", "--replace"}, true};
     case WindowManager::KWin: return {"kwin_x11", {"--replace"}, true};
+    case WindowManager::XFwm4:
+        return {"xfwm4", {"--replace", "--compositor=on"}, true};
     case WindowManager::Openbox: break;
     }
     return {"openbox", {}, false};
@@ -109,6 +111,7 @@ WindowManager windowManagerFromEnvironment() {
     const QString name = qEnvironmentVariable("QUORREL_WINDOW_MANAGER", "openbox");
     if (name == "mutter") return WindowManager::Mutter;
     if (name == "kwin") return WindowManager::KWin;
+    if (name == "xfwm4") return WindowManager::XFwm4;
     return WindowManager::Openbox;
 }
 

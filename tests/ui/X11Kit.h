@@ -16,11 +16,12 @@
 namespace quorrel::x11kit {
 
 // The window managers the tests run under, each with a frame of its own: openbox's slim
-// one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars.
-enum class WindowManager { Openbox, Mutter, KWin };
+// one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars, and Xfce's (xfwm4,
+// with its compositor on, as Xfce starts it), which hands the keyboard out its own way.
+enum class WindowManager { Openbox, Mutter, KWin, XFwm4 };
 
-// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter" or "kwin";
-// openbox unless set).
+// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter", "kwin" or
+// "xfwm4"; openbox unless set).
 WindowManager windowManagerFromEnvironment();
 QString nameOf(WindowManager manager);
 

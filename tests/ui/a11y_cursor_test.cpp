@@ -97,9 +97,9 @@ private slots:
         press(Qt::Key_Return);
         const Int d = m.BarDomino(V(m.VBarIndex(1, 1)));
         QCOMPARE(news(board), "placed " + domino(d) + ", 9 dominoes left");
-        QCOMPARE(nameOf(between),
-                 placeOf(board, V(m.VBarIndex(1, 1))) + ": joint of domino " + domino(d));
-        // The news is not left on the bar, to be heard again on coming back to it.
+        QCOMPARE(nameOf(between), "joint of " + domino(d));
+        // The news is not left on the bar, to be heard again on coming back to it, nor its
+        // place, which a reader would speak on every step.
         QVERIFY(accessible(between)->text(QAccessible::Description).isEmpty());
         press(Qt::Key_Escape);
         QVERIFY(!accessible(between)->state().focused);
@@ -188,8 +188,8 @@ private slots:
     }
 
     // Every key that moves the cursor sends exactly one focus event, for the control it
-    // has moved to, so a screen reader speaks each step once; Esc sends one for the
-    // hidden button that holds the keyboard.
+    // has moved to, so a screen reader speaks each step once; Esc sends none, so that a
+    // reader says only what Esc did and not the game's first words again.
     void oneFocusEventPerMove() {
 #ifndef QUORREL_QPA_ACCESSIBILITY
         QSKIP("built without Qt's private headers, which switch accessibility on");
@@ -220,7 +220,11 @@ private slots:
             const QString what = QKeySequence(key).toString();
             FocusEvents::sent().clear();
             QTest::keyClick(QApplication::focusWidget(), key.key(), key.keyboardModifiers());
-            QWidget* now = board->cursorTarget() ? board->cursorTarget() : board->hiddenButton();
+            QWidget* now = board->cursorTarget();
+            if (!now) {
+                QVERIFY2(FocusEvents::sent().empty(), qPrintable(what));
+                continue;
+            }
             QVERIFY2(FocusEvents::sent().size() == 1,
                      qPrintable(
                          QString("%1: %2 focus events").arg(what).arg(FocusEvents::sent().size())));

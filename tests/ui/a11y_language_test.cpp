@@ -69,7 +69,9 @@ private slots:
         QCOMPARE(nameOf(board->square(cell)),
                  said(freeSquare).arg(m.CellValue(cell)).arg(2).arg(3));
         QCOMPARE(nameOf(board->hiddenButton()),
-                 said("%1:%1 puzzle. An arrow key starts play; K tells the keys.").arg(3));
+                 said("%1:%1 puzzle. An arrow key starts play; K tells the keys; Esc ends the "
+                      "game.")
+                     .arg(3));
 
         const BarRef joint = playkit::openBar(Family::Vertical);
         const Int d = m.BarDomino(joint);

@@ -61,7 +61,7 @@ private slots:
         Heard before = listen(board);
         QTest::mouseClick(bar(board, wall), Qt::LeftButton);
         Heard after = listen(board);
-        verifyChange(before, after, {{bar(board, wall), placeOf(board, wall) + ": wall"}});
+        verifyChange(before, after, {{bar(board, wall), QString("wall")}});
 
         before = after;
         if (onSquare) {
@@ -72,14 +72,12 @@ private slots:
         }
         QCOMPARE(m.State(joint), BarJoint);
         after = listen(board);
-        Heard placed{{bar(board, joint), placeOf(board, joint) + ": joint of domino " + domino(d)},
+        Heard placed{{bar(board, joint), "joint of " + domino(d)},
                      {board->square(cells[0]), squareName(cells[0], "covered")},
-                     {board->square(cells[1]), squareName(cells[1], "covered")},
-                     {board->pileLabel(d), "domino " + domino(d) + ", on the board"}};
+                     {board->square(cells[1]), squareName(cells[1], "covered")}};
         for (const BarRef& side : outline(joint))
             if (!m.IsBorder(side))
-                placed[bar(board, side)] =
-                    placeOf(board, side) + (side == wall ? ": wall, locked" : ": locked");
+                placed[bar(board, side)] = QString(side == wall ? "wall, locked" : "locked");
         verifyChange(before, after, placed);
         // Out of sight, the domino still answers.
         QVERIFY(board->pileLabel(d)->isHidden());
@@ -88,20 +86,18 @@ private slots:
         QTest::mouseClick(bar(board, joint), Qt::LeftButton);
         QCOMPARE(m.State(joint), BarOpen);
         // Sides back as they were before the placement.
-        Heard takenBack{{bar(board, joint), placeOf(board, joint) + ": open"},
+        Heard takenBack{{bar(board, joint), QString("open")},
                         {board->square(cells[0]), squareName(cells[0], "free")},
-                        {board->square(cells[1]), squareName(cells[1], "free")},
-                        {board->pileLabel(d), "domino " + domino(d) + ", in the pile"}};
+                        {board->square(cells[1]), squareName(cells[1], "free")}};
         for (const BarRef& side : outline(joint))
             if (!m.IsBorder(side))
-                takenBack[bar(board, side)] =
-                    placeOf(board, side) + (side == wall ? ": wall" : ": open");
+                takenBack[bar(board, side)] = QString(side == wall ? "wall" : "open");
         after = listen(board);
         verifyChange(before, after, takenBack);
 
         before = after;
         QTest::mouseClick(bar(board, wall), Qt::LeftButton);
-        verifyChange(before, listen(board), {{bar(board, wall), placeOf(board, wall) + ": open"}});
+        verifyChange(before, listen(board), {{bar(board, wall), QString("open")}});
     }
 
     // A bar between two placed dominoes stays locked when one of them goes back, and says so.
@@ -124,12 +120,12 @@ private slots:
         QVERIFY(dropDomino(board, m.BarDomino(first), bar(board, first), {2, 2}));
         QVERIFY(dropDomino(board, m.BarDomino(second), bar(board, second), {2, 2}));
         QCOMPARE(m.State(shared), Int(2 * BarLockStep));
-        QCOMPARE(nameOf(bar(board, shared)), placeOf(board, shared) + ": locked");
+        QCOMPARE(nameOf(bar(board, shared)), QString("locked"));
         QTest::mouseClick(bar(board, first), Qt::LeftButton);
         QCOMPARE(m.State(shared), BarLockStep);
-        QCOMPARE(nameOf(bar(board, shared)), placeOf(board, shared) + ": locked");
+        QCOMPARE(nameOf(bar(board, shared)), QString("locked"));
         QTest::mouseClick(bar(board, second), Qt::LeftButton);
-        QCOMPARE(nameOf(bar(board, shared)), placeOf(board, shared) + ": open");
+        QCOMPARE(nameOf(bar(board, shared)), QString("open"));
     }
 
     // A screen reader's press on a bar is a click: wall, no wall, take-back; a locked bar
@@ -150,7 +146,7 @@ private slots:
         QCOMPARE(offered(side), QStringList{QAccessibleActionInterface::pressAction()});
         press(side);
         QCOMPARE(m.State(side), BarWall);
-        QCOMPARE(nameOf(bar(board, side)), placeOf(board, side) + ": wall");
+        QCOMPARE(nameOf(bar(board, side)), QString("wall"));
         press(side);
         QCOMPARE(m.State(side), BarOpen);
 
@@ -162,7 +158,7 @@ private slots:
         press(joint);
         QCOMPARE(m.State(joint), BarOpen);
         QCOMPARE(m.DominoesLeft, m.NumDominoes);
-        QCOMPARE(nameOf(bar(board, joint)), placeOf(board, joint) + ": open");
+        QCOMPARE(nameOf(bar(board, joint)), QString("open"));
     }
 
     // A pile domino's press rings its numbers, as a right click does; a placed one offers

@@ -142,17 +142,69 @@ private slots:
                          });
         QCOMPARE(labels, (QStringList{"Written by the Quorrel team", "Written by the Quorrel team",
                                       "Dated Feb 2001", "Quorrel Version 2.0"}));
-        QStringList tip;
+        // Tip 7's diagram is heard as words, once, and not picture by picture.
+        QString diagram;
+        QStringList heardParts;
         bool lineHidden = false;
         helpkit::inspect([board] { board->tipEntry(7)->trigger(); },
                          [&](QDialog* w) {
                              lineHidden =
                                  accessible(w->findChild<QWidget*>("divider"))->state().invisible;
-                             for (const char* part : {"square9", "verticalBar1", "horizontalBar2"})
-                                 tip << nameOf(w->findChild<QLabel*>(part));
+                             diagram = nameOf(w->findChild<QLabel*>("square9"));
+                             for (QLabel* part : w->findChildren<QLabel*>())
+                                 if (part->objectName().startsWith("square") ||
+                                     part->objectName().contains("Bar"))
+                                     if (!accessible(part)->state().invisible)
+                                         heardParts << part->objectName();
                          });
         QVERIFY(lineHidden);
-        QCOMPARE(tip, (QStringList{"3", "silver bar", "black bar"}));
+        QVERIFY2(diagram.startsWith("Above, two corners of four squares: 3 and 5 over 6 and 3"),
+                 qPrintable(diagram));
+        QVERIFY(diagram.contains("marked places in blue"));
+        QCOMPARE(heardParts, QStringList{"square9"});
+    }
+
+    // Every tip is heard whole on opening: its heading in the window's name (a reader
+    // skips a dialog's labels of fewer than three words, as "Build Walls"), the text without
+    // its closing dash; the window shows what it always showed.
+    void tipsAreHeardWhole() {
+        BoardWindow* board = openBoard(3, seededRandom(1));
+        for (int n = 1; n <= 9; ++n) {
+            QString title, name, heading, body, shown;
+            bool headingHidden = false;
+            helpkit::inspect([board, n] { board->tipEntry(n)->trigger(); },
+                             [&](QDialog* w) {
+                                 title = w->windowTitle();
+                                 name = accessible(w)->text(QAccessible::Name);
+                                 auto* label = w->findChild<QLabel*>("headingLabel");
+                                 heading = label->text();
+                                 headingHidden = accessible(label)->state().invisible;
+                                 body = nameOf(w->findChild<QLabel*>("bodyLabel"));
+                                 shown = w->findChild<QLabel*>("bodyLabel")->text();
+                             });
+            const QString what = QString("tip %1").arg(n);
+            QCOMPARE(title, QString("Tip # %1").arg(n));
+            QCOMPARE(name, title + ": " + heading);
+            QVERIFY2(headingHidden, qPrintable(what));
+            QVERIFY2(shown.endsWith("\n-"), qPrintable(what));
+            QCOMPARE(body + "\n-", shown);
+        }
+        // Buttons whose captions trail off are named without the dots.
+        QString how, tips;
+        helpkit::inspect([board] { board->menuEntry(BoardWindow::Entry::What)->trigger(); },
+                         [&](QDialog* w) {
+                             auto* button = w->findChild<QPushButton*>("howButton");
+                             QCOMPARE(button->text(), QString("How ..."));
+                             how = nameOf(button);
+                         });
+        helpkit::inspect([board] { board->menuEntry(BoardWindow::Entry::How)->trigger(); },
+                         [&](QDialog* w) {
+                             auto* button = w->findChild<QPushButton*>("tipsButton");
+                             QCOMPARE(button->text(), QString("&Tips ..."));
+                             tips = nameOf(button);
+                         });
+        QCOMPARE(how, QString("How"));
+        QCOMPARE(tips, QString("Tips"));
     }
 
     void everyControlSpeaksAfterLoad_data() {
@@ -168,20 +220,22 @@ private slots:
         const BoardState& m = game();
         const QString last = QString::number(m.NumCols);
         const QString bottom = QString::number(m.NumRows);
-        QCOMPARE(nameOf(bar(board, V(m.VBarIndex(2, 3)))),
+        QCOMPARE(inFull(bar(board, V(m.VBarIndex(2, 3)))),
                  QString("bar between row 2 column 3 and row 2 column 4: open"));
-        QCOMPARE(nameOf(bar(board, H(m.HBarIndex(1, 3)))),
+        QCOMPARE(inFull(bar(board, H(m.HBarIndex(1, 3)))),
                  QString("bar between row 1 column 3 and row 2 column 3: open"));
-        QCOMPARE(nameOf(bar(board, V(m.VBarIndex(2, 0)))),
+        QCOMPARE(inFull(bar(board, V(m.VBarIndex(2, 0)))),
                  QString("bar left of row 2 column 1: border"));
-        QCOMPARE(nameOf(bar(board, V(m.VBarIndex(2, m.NumCols)))),
+        QCOMPARE(inFull(bar(board, V(m.VBarIndex(2, m.NumCols)))),
                  "bar right of row 2 column " + last + ": border");
-        QCOMPARE(nameOf(bar(board, H(m.HBarIndex(0, 3)))),
+        QCOMPARE(inFull(bar(board, H(m.HBarIndex(0, 3)))),
                  QString("bar above row 1 column 3: border"));
-        QCOMPARE(nameOf(bar(board, H(m.HBarIndex(m.NumRows, 3)))),
+        QCOMPARE(inFull(bar(board, H(m.HBarIndex(m.NumRows, 3)))),
                  "bar below row " + bottom + " column 3: border");
-        QCOMPARE(nameOf(board->pileLabel(1)), QString("domino 0:0, in the pile"));
-        QCOMPARE(nameOf(board->pileLabel(2)), QString("domino 0:1, in the pile"));
+        const QString count = QString::number(m.NumDominoes);
+        QCOMPARE(nameOf(board->pileLabel(1)), "0:0, 1 of " + count);
+        QCOMPARE(nameOf(board->pileLabel(2)), "0:1, 2 of " + count);
+        QCOMPARE(nameOf(board->pileLabel(3)), "0:2, 4 of " + count);
     }
 
     // The board that Same Size loads after a win speaks of its own new puzzle.

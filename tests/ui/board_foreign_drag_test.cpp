@@ -95,6 +95,26 @@ Answers offer(QWidget* target, const QMimeData& data, QPoint at) {
     static_cast<QObject*>(target)->event(&alone);
     return {enter.isAccepted(), move.isAccepted(), alone.isAccepted()};
 }
+// A drag of another program, as the platform delivers it: data whose contents are fetched
+// from that program when read, which may never answer. These count the reads and answer
+// with what the board's own drag of the same domino carries.
+class ProgramData : public QMimeData {
+public:
+    explicit ProgramData(QByteArray carried) : carried_(std::move(carried)) {}
+    mutable int reads = 0;
+
+    QStringList formats() const override { return {DominoMimeType}; }
+    bool hasFormat(const QString& type) const override { return type == DominoMimeType; }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        ++reads;
+        return carried_;
+    }
+
+private:
+    QByteArray carried_;
+};
 } // namespace
 
 class BoardForeignDragTest : public QObject {
@@ -150,6 +170,27 @@ private slots:
         // The board's own drag of 0:4 goes there.
         QVERIFY(dropDomino(board, 5, board->square(first), at));
         verifyPlaced(board, joint, 5);
+    }
+
+    // Another program's drag of the game's own type, carrying what the board's own drag
+    // carries, is refused on entering, moving and dropping, and its data are never read.
+    void anotherProgramsDragIsNeverRead() {
+        openBoard(6);
+        BoardWindow* board = testkit::flow().board();
+        const std::unique_ptr<QMimeData> own = dragData(board->pileLabel(5));
+        ProgramData program(own->data(DominoMimeType));
+        for (QWidget* target : {static_cast<QWidget*>(board->square(0)),
+                                static_cast<QWidget*>(bar(board, {Family::Vertical, 1}))}) {
+            const Answers answers = offer(target, program, {2, 2});
+            QVERIFY(!answers.enter && !answers.move && !answers.moveAlone);
+            QVERIFY(!drop(target, program, {2, 2}));
+            QDropEvent unannounced(QPointF(2, 2), Qt::MoveAction, &program, Qt::LeftButton,
+                                   Qt::NoModifier);
+            static_cast<QObject*>(target)->event(&unannounced);
+            QVERIFY(!unannounced.isAccepted());
+        }
+        QCOMPARE(program.reads, 0);
+        QVERIFY(board->pileLabel(5)->isVisible());
     }
 
     // Nor does the board take any other drag entering or moving over its squares and

@@ -1,5 +1,6 @@
 // Keyboard play: the cursor's walk over squares, bars and the pile, Tab and Esc, and the
 // digits that locate a domino, sent to whichever widget has the focus.
+#include "A11yKit.h"
 #include "BoardKit.h"
 #include "KeysKit.h"
 #include "ModalKit.h"
@@ -28,6 +29,8 @@
 using namespace quorrel;
 using namespace quorrel::ui;
 using namespace quorrel::boardkit;
+using quorrel::a11ykit::domino;
+using quorrel::a11ykit::placeOfDomino;
 using quorrel::testkit::settle;
 using quorrel::testkit::withModal;
 using namespace quorrel::keyskit;
@@ -211,7 +214,7 @@ private slots:
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][1]));
         key(Qt::Key(Qt::Key_0 + m.PipsOf[d][0]));
         QVERIFY(!board->ringTimer()->isActive());
-        QVERIFY(news(board).endsWith(" is on the board"));
+        QCOMPARE(news(board), domino(d) + " is on the board at " + placeOfDomino(joint));
     }
 };
 

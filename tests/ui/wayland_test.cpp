@@ -76,10 +76,10 @@ bool winByKeys(BoardWindow* board, const std::function<void(WinDialog*)>& choose
 }
 
 // The game as a player starts it, for a second and a half: what it printed.
-QString gameSays(const QProcessEnvironment& env) {
+QString gameSays(const QProcessEnvironment& env, const QStringList& arguments = {}) {
     QProcess game;
     game.setProcessEnvironment(env);
-    game.start(QUORREL_GAME, {});
+    game.start(QUORREL_GAME, arguments);
     if (!game.waitForStarted()) return "cannot start " QUORREL_GAME;
     if (game.waitForFinished(1500)) return "ended at once: " + game.readAllStandardError();
     game.kill();
@@ -114,6 +114,34 @@ private slots:
         QVERIFY(answered);
         testkit::settle();
         QVERIFY(testkit::flow().startWindow());
+    }
+
+    // Whoever draws the title bar, Qt (as under weston) or the compositor, each window's
+    // inside is the one its design gives it in a plain desktop frame (openbox's: a 20-pixel
+    // title bar and 1-pixel borders), not what is left of its outer size by a taller frame or
+    // all of it where the frame is drawn outside.
+    void insideIsTheDesignedOne() {
+        const QSize plainFrame(2, 21);
+        testkit::flow().showStartWindow();
+        StartWindow* start = testkit::flow().startWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(start));
+        QCOMPARE(start->size(), QSize(250, 264) - plainFrame);
+        for (int n : {3, 9}) {
+            boardkit::reset();
+            BoardWindow* board = boardkit::openBoard(n);
+            QVERIFY(QTest::qWaitForWindowExposed(board));
+            const QSize outer((n + 2) * 38 + 20 + (n + 1) * 46 + 50, (n + 1) * 38 + 106);
+            QCOMPARE(board->size(), outer - plainFrame);
+        }
+        bool seen = false;
+        testkit::withModal(
+            [] { testkit::flow().board()->menuEntry(BoardWindow::Entry::What)->trigger(); },
+            [&](QDialog* what) {
+                seen = true;
+                QCOMPARE(what->size(), QSize(533, 326) - plainFrame);
+                testkit::closeModal(what);
+            });
+        QVERIFY(seen);
     }
 
     // Qt's frame always has a close box; it asks the window to close, which is what the
@@ -161,6 +189,18 @@ private slots:
         QCOMPARE(gameSays(env), QString());
         env.remove("DISPLAY");
         QVERIFY(gameSays(env).contains("wl_display"));
+    }
+
+    // An X display that does not answer: the game plays on Wayland, and says so in one line
+    // of its own, whether DISPLAY or -display named it.
+    void deadXDisplayFallsBackInOneLine() {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DISPLAY", ":nowhere");
+        const QString line =
+            "quorrel: the X display :nowhere does not answer; the game plays on Wayland\n";
+        QCOMPARE(gameSays(env), line);
+        env.remove("DISPLAY");
+        QCOMPARE(gameSays(env, {"-display", ":nowhere"}), line);
     }
 };
 
