@@ -1,12 +1,18 @@
 #include "OuterFrame.h"
 
 #include "FrameEstimate.h"
+#include "Twips.h"
 #include "WindowSystem.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace quorrel::ui {
 
@@ -21,6 +27,8 @@ bool frameSeen = false;
 // moves it comes later, and is not fought.
 constexpr int HoldMs = 1000;
 constexpr int HoldTries = 3;
+// How long a window manager may take to restore a minimised window.
+constexpr int RestoreMs = 200;
 
 QMargins frameOf(const QWidget* window) {
     const QRect outer = window->frameGeometry();
@@ -30,6 +38,8 @@ QMargins frameOf(const QWidget* window) {
 }
 
 QSize across(QMargins m) { return {m.left() + m.right(), m.top() + m.bottom()}; }
+
+constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
 } // namespace
 
 OuterFrame::OuterFrame(QWidget* window, QSize outerPixels)
@@ -88,7 +98,6 @@ void OuterFrame::prepareToShow() {
     if (relayout) relayout();
     if (replace) replace();
     putBacks_ = HoldTries;
-    unmaximises_ = HoldTries;
 }
 
 // Some window managers frame a window without moving it, which Qt does not report; look
@@ -101,29 +110,114 @@ void OuterFrame::shown() {
         connect(look, &QTimer::timeout, this, [this, look, ms] {
             look->deleteLater();
             refresh();
-            if (ms == HoldMs) putBacks_ = 0;
+            if (ms == HoldMs) holdPlace();
         });
         look->start(ms);
     }
     refresh();
 }
 
+// Shown again after minimising: back where the player had it, once the window manager has
+// done with restoring it.
+void OuterFrame::restored() {
+    QTimer::singleShot(RestoreMs, this, [this] {
+        restoring_ = false;
+        keepPlace();
+    });
+}
+
 void OuterFrame::refresh() {
     if (!window_->isVisible()) return;
     const QMargins now = frameOf(window_);
     // Under a window manager a window is shown before it is framed, so a window that
-    // reads no frame yet keeps the frame it was given.
-    if (now.isNull() && !frame_.isNull()) return;
+    // reads no frame yet keeps the frame it was given. One that loses its frame once it
+    // had it has lost its window manager, and the next one frames it anew.
+    if (now.isNull() && !frame_.isNull()) {
+        if (shownBefore_ && !holding()) unframed_ = true;
+        return;
+    }
+    const bool reframed = unframed_ || now != frame_;
+    unframed_ = false;
     if (now != frame_) {
         frame_ = now;
         seenFrame = now;
         frameSeen = true;
         apply();
         if (relayout) relayout();
+    }
+    if (holding()) {
+        if (reframed && replace)
+            replace();
+        else
+            putBack();
+    } else if (reframed) {
+        keepPlace();
+    } else {
+        holdPlace();
+    }
+}
+
+// Once the hold is over, where the window is while it stands framed at its own size is
+// where the player has it.
+void OuterFrame::holdPlace() {
+    putBacks_ = 0;
+    if (!window_->isVisible() || restoring_ || unframed_ || frame_.isNull() ||
+        (window_->windowState() & (Stretched | Qt::WindowMinimized)) ||
+        window_->size() != innerSize())
+        return;
+    kept_ = window_->frameGeometry().topLeft();
+    placeKnown_ = true;
+}
+
+// Back to the player's place, inside the area the panels leave.
+void OuterFrame::keepPlace() {
+    if (!placeKnown_ || !window_->isVisible()) return;
+    const QPoint at = insideArea(kept_, finalOuterSize(), availableArea(window_));
+    if (window_->frameGeometry().topLeft() != at) moveFrameTo(at);
+    kept_ = at;
+}
+
+QRect OuterFrame::availableArea(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The screen's size or its panels changed under the window: it fits itself to what is
+// left, and moves inside it.
+void OuterFrame::screenChanged() {
+    if (!window_->isVisible()) return;
+    if (refit) refit();
+    if (holding()) {
         if (replace) replace();
         return;
     }
-    putBack();
+    if (!placeKnown_) {
+        kept_ = window_->frameGeometry().topLeft();
+        placeKnown_ = true;
+    }
+    keepPlace();
+}
+
+void OuterFrame::watchScreen() {
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return;
+    if (!screenWatched_) {
+        screenWatched_ = true;
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            watchScreen();
+            // Dragged across to another monitor, the window is the player's business; only
+            // one whose monitor went away is brought back inside the one it is given.
+            if (!window_->frameGeometry().intersects(availableArea(window_))) screenChanged();
+        });
+    }
+    disconnect(screenSignals_[0]);
+    disconnect(screenSignals_[1]);
+    if (QScreen* screen = handle->screen()) {
+        screenSignals_[0] =
+            connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
+        screenSignals_[1] =
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { screenChanged(); });
+    }
 }
 
 // Right after it is shown, the window manager may have placed the window itself: it is
@@ -145,28 +239,49 @@ void OuterFrame::putBack() {
 }
 
 // A fixed window that a window manager maximises or stretches shows its controls in a
-// corner of a larger ground: it is given its own size back, and its place.
+// corner of a larger ground: it is given its own size back, and its place, every time.
 void OuterFrame::undoMaximise() {
-    constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const bool forced = window_->windowState() & stretched;
-    if (!window_->isVisible() || unmaximises_ <= 0 || (!forced && window_->size() == innerSize()))
-        return;
-    --unmaximises_;
-    if (forced) window_->setWindowState(window_->windowState() & ~stretched);
+    const bool forced = window_->windowState() & Stretched;
+    if (!window_->isVisible() || (!forced && window_->size() == innerSize())) return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - unmaximisedSince_ > HoldMs) {
+        unmaximisedSince_ = now;
+        unmaximises_ = 0;
+    }
+    if (++unmaximises_ > HoldTries) return;
+    if (forced) window_->setWindowState(window_->windowState() & ~Stretched);
     window_->resize(innerSize());
-    if (replace) replace();
+    if (holding() || !placeKnown_) {
+        if (replace) replace();
+    } else {
+        moveFrameTo(kept_);
+    }
 }
 
 bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
     switch (event->type()) {
     case QEvent::Show:
+        watchScreen();
+        if (shownBefore_) {
+            restored();
+            break;
+        }
+        shownBefore_ = true;
         prepareToShow();
         // A platform that knows the frame already (the offscreen one) has it taken in at once.
         refresh();
         QTimer::singleShot(0, this, [this] { shown(); });
         break;
-    case QEvent::WindowStateChange: undoMaximise(); break;
+    case QEvent::Hide:
+        // Minimised: whatever the window manager does with the window until it is shown
+        // again is not the player's doing.
+        if (placeKnown_) restoring_ = true;
+        break;
+    case QEvent::WindowStateChange:
+        if ((window_->windowState() & Qt::WindowMinimized) && placeKnown_) restoring_ = true;
+        undoMaximise();
+        break;
     case QEvent::Resize:
         if (event->spontaneous()) undoMaximise();
         refresh();
