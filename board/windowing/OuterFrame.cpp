@@ -146,8 +146,8 @@ void OuterFrame::refresh() {
         if (relayout) relayout();
     }
     if (holding()) {
-        if (reframed && replace)
-            replace();
+        if (reframed)
+            putBackNow();
         else
             putBack();
     } else if (reframed) {
@@ -173,8 +173,29 @@ void OuterFrame::holdPlace() {
 void OuterFrame::keepPlace() {
     if (!placeKnown_ || !window_->isVisible()) return;
     const QPoint at = insideArea(kept_, finalOuterSize(), availableArea(window_));
-    if (window_->frameGeometry().topLeft() != at) moveFrameTo(at);
     kept_ = at;
+    if (window_->frameGeometry().topLeft() != at) holdAt(at);
+}
+
+// Moves the window and holds it there for a while, as at its first showing: a window
+// manager may take the point for the inside of the frame, or place it on its own.
+void OuterFrame::holdAt(QPoint at) {
+    keeping_ = true;
+    putBacks_ = HoldTries;
+    moveFrameTo(at);
+    const int hold = ++holds_;
+    QTimer::singleShot(HoldMs, this, [this, hold] {
+        if (hold != holds_) return;
+        keeping_ = false;
+        holdPlace();
+    });
+}
+
+void OuterFrame::putBackNow() {
+    if (keeping_)
+        moveFrameTo(asked_);
+    else if (replace)
+        replace();
 }
 
 QRect OuterFrame::availableArea(const QWidget* window) {
@@ -187,7 +208,7 @@ QRect OuterFrame::availableArea(const QWidget* window) {
 void OuterFrame::screenChanged() {
     if (!window_->isVisible()) return;
     if (refit) refit();
-    if (holding()) {
+    if (holding() && !keeping_) {
         if (replace) replace();
         return;
     }
@@ -227,7 +248,7 @@ void OuterFrame::watchScreen() {
 // window by its frame, which never looks like that. Once the window has been seen framed
 // where it was asked to go, it is left alone.
 void OuterFrame::putBack() {
-    if (putBacks_ <= 0 || !replace) return;
+    if (putBacks_ <= 0 || (!replace && !keeping_)) return;
     const QPoint corner = window_->frameGeometry().topLeft();
     if (corner == asked_) {
         if (!frame_.isNull()) putBacks_ = 0;
@@ -235,7 +256,15 @@ void OuterFrame::putBack() {
     }
     const bool insideTaken = window_->geometry().topLeft() == asked_;
     putBacks_ = insideTaken ? putBacks_ - 1 : 0;
-    replace();
+    if (insideTaken && keeping_) {
+        // Asked again for a point as far beyond as the frame reaches, so that the inside
+        // goes where the frame is to be.
+        const QPoint target = asked_;
+        moveFrameTo(target + (window_->geometry().topLeft() - corner));
+        asked_ = target;
+        return;
+    }
+    putBackNow();
 }
 
 // A fixed window that a window manager maximises or stretches shows its controls in a
@@ -251,11 +280,10 @@ void OuterFrame::undoMaximise() {
     if (++unmaximises_ > HoldTries) return;
     if (forced) window_->setWindowState(window_->windowState() & ~Stretched);
     window_->resize(innerSize());
-    if (holding() || !placeKnown_) {
-        if (replace) replace();
-    } else {
-        moveFrameTo(kept_);
-    }
+    if (holding() || !placeKnown_)
+        putBackNow();
+    else
+        holdAt(kept_);
 }
 
 bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {

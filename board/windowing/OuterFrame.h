@@ -67,6 +67,8 @@ private:
     void putBack();
     void undoMaximise();
     void keepPlace();
+    void holdAt(QPoint at);
+    void putBackNow();
     void holdPlace();
     void screenChanged();
     void watchScreen();
@@ -89,6 +91,9 @@ private:
     bool placeKnown_ = false;
     bool unframed_ = false;
     bool restoring_ = false;
+    // The hold is of the player's place rather than of the first showing's.
+    bool keeping_ = false;
+    int holds_ = 0;
     bool screenWatched_ = false;
     QMetaObject::Connection screenSignals_[2];
     // Forced maximises undone within the last second: a window manager that insists on

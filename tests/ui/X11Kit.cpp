@@ -333,6 +333,10 @@ void OtherClient::activate(unsigned window) {
     message(window, "_NET_ACTIVE_WINDOW", {FromPager, XCB_CURRENT_TIME, 0});
 }
 
+void OtherClient::switchDesktop(unsigned n) {
+    message(root_, "_NET_CURRENT_DESKTOP", {n, XCB_CURRENT_TIME});
+}
+
 void OtherClient::maximise(unsigned window) {
     constexpr unsigned Add = 1;
     message(window, "_NET_WM_STATE",

@@ -120,6 +120,8 @@ public:
     void minimise(unsigned window);
     // _NET_ACTIVE_WINDOW from a pager, as a taskbar's click restoring it does.
     void activate(unsigned window);
+    // _NET_CURRENT_DESKTOP: to workspace `n`, as a pager does.
+    void switchDesktop(unsigned n);
     // _NET_WM_STATE adding both maximised states, as a title bar's double-click does.
     void maximise(unsigned window);
     // A panel: a dock window on `across` (root coordinates, along the top of the screen),
