@@ -172,7 +172,12 @@ void OuterFrame::holdPlace() {
 // Back to the player's place, inside the area the panels leave.
 void OuterFrame::keepPlace() {
     if (!placeKnown_ || !window_->isVisible()) return;
-    const QPoint at = insideArea(kept_, finalOuterSize(), availableArea(window_));
+    // The monitor of the player's place, not the one the window manager has the window on
+    // for the moment (a maximised window's middle may lie on another).
+    const QSize outer = finalOuterSize();
+    const QScreen* screen = QGuiApplication::screenAt(QRect(kept_, outer).center());
+    const QPoint at =
+        insideArea(kept_, outer, screen ? screen->availableGeometry() : availableArea(window_));
     kept_ = at;
     if (window_->frameGeometry().topLeft() != at) holdAt(at);
 }
@@ -250,20 +255,23 @@ void OuterFrame::watchScreen() {
 void OuterFrame::putBack() {
     if (putBacks_ <= 0 || (!replace && !keeping_)) return;
     const QPoint corner = window_->frameGeometry().topLeft();
+    // Holding the player's place, the window manager may still move the window on its own
+    // once it has been seen there (fluxbox, taking a maximise back): held to the end.
     if (corner == asked_) {
-        if (!frame_.isNull()) putBacks_ = 0;
+        if (!frame_.isNull() && !keeping_) putBacks_ = 0;
         return;
     }
     const bool insideTaken = window_->geometry().topLeft() == asked_;
-    putBacks_ = insideTaken ? putBacks_ - 1 : 0;
-    if (insideTaken && keeping_) {
+    if (keeping_) {
+        --putBacks_;
         // Asked again for a point as far beyond as the frame reaches, so that the inside
         // goes where the frame is to be.
         const QPoint target = asked_;
-        moveFrameTo(target + (window_->geometry().topLeft() - corner));
+        moveFrameTo(insideTaken ? target + (window_->geometry().topLeft() - corner) : target);
         asked_ = target;
         return;
     }
+    putBacks_ = insideTaken ? putBacks_ - 1 : 0;
     putBackNow();
 }
 

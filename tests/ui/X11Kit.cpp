@@ -74,6 +74,9 @@ ManagerCommand commandOf(WindowManager manager) {
     // Its settings come over the session bus.
     case WindowManager::Xfwm4:
         return {"xfwm4", {"--replace"}, true};
+    // It takes over from no other: the old one is ended first.
+    case WindowManager::Fluxbox:
+        return {"fluxbox", {}, false};
     case WindowManager::Openbox: break;
     }
     return {"openbox", {"--replace"}, false};
@@ -98,6 +101,7 @@ WindowManager windowManagerFromEnvironment() {
     if (name == "mutter") return WindowManager::Mutter;
     if (name == "kwin") return WindowManager::KWin;
     if (name == "xfwm4") return WindowManager::Xfwm4;
+    if (name == "fluxbox") return WindowManager::Fluxbox;
     return WindowManager::Openbox;
 }
 
@@ -115,6 +119,7 @@ pid_t spawnManager(WindowManager manager) {
 
 bool Session::replaceWindowManager() {
     const pid_t old = manager_;
+    if (!commandOf(managerKind_).arguments.contains("--replace")) end(old);
     manager_ = spawnManager(managerKind_);
     // The old one lets go once the new one has taken over; it is ended should it linger.
     for (int waited = 0; waited < 5000 && running(old); waited += 20)
@@ -331,6 +336,12 @@ void OtherClient::minimise(unsigned window) {
 void OtherClient::activate(unsigned window) {
     constexpr unsigned FromPager = 2;
     message(window, "_NET_ACTIVE_WINDOW", {FromPager, XCB_CURRENT_TIME, 0});
+}
+
+void OtherClient::pointAt(QPoint at) {
+    xcb_warp_pointer(connection_, XCB_NONE, root_, 0, 0, 0, 0, std::int16_t(at.x()),
+                     std::int16_t(at.y()));
+    xcb_flush(connection_);
 }
 
 void OtherClient::switchDesktop(unsigned n) {

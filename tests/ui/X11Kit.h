@@ -17,11 +17,12 @@ namespace quorrel::x11kit {
 
 // The window managers the tests run under, each with a frame of its own: openbox's slim
 // one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars.
-// Xfce's xfwm4, with its compositor on as Xfce starts it, is one more.
-enum class WindowManager { Openbox, Mutter, KWin, Xfwm4 };
+// Xfce's xfwm4, with its compositor on as Xfce starts it, is one more, and fluxbox, which
+// maximises a window that asks for no maximise box.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, Fluxbox };
 
-// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter", "kwin" or
-// "xfwm4"; openbox unless set).
+// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter", "kwin",
+// "xfwm4" or "fluxbox"; openbox unless set).
 WindowManager windowManagerFromEnvironment();
 QString nameOf(WindowManager manager);
 
@@ -120,6 +121,8 @@ public:
     void minimise(unsigned window);
     // _NET_ACTIVE_WINDOW from a pager, as a taskbar's click restoring it does.
     void activate(unsigned window);
+    // The pointer to `at` on the root window, as the player's mouse goes there.
+    void pointAt(QPoint at);
     // _NET_CURRENT_DESKTOP: to workspace `n`, as a pager does.
     void switchDesktop(unsigned n);
     // _NET_WM_STATE adding both maximised states, as a title bar's double-click does.

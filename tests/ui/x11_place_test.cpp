@@ -91,6 +91,7 @@ private slots:
     void cleanup() {
         testkit::resetFlow();
         other_.removePanel();
+        other_.pointAt(LeftMonitor.center());
         testkit::settle();
     }
 
@@ -142,6 +143,8 @@ private slots:
     void windowsOpenOnTheMonitorInUse() {
         BoardWindow* board = boardOf(3);
         QVERIFY(board);
+        // The player's mouse goes along, where KWin places new windows first.
+        other_.pointAt(RightMonitor.center());
         movedByOtherClient(other_, board, {RightMonitor.left() + 300, 200});
         QCOMPARE(board->screen(), QGuiApplication::screens()[1]);
         QVERIFY(QTest::qWaitForWindowActive(board));
