@@ -27,6 +27,8 @@ bool frameSeen = false;
 // moves it comes later, and is not fought.
 constexpr int HoldMs = 1000;
 constexpr int HoldTries = 3;
+// How many of a forced maximise's events are answered in a second at most.
+constexpr int UnmaximisesPerSecond = 12;
 // How long a window manager may take to restore a minimised window.
 constexpr int RestoreMs = 200;
 
@@ -186,9 +188,16 @@ void OuterFrame::keepPlace() {
 // manager may take the point for the inside of the frame, or place it on its own.
 void OuterFrame::holdAt(QPoint at) {
     keeping_ = true;
+    insideTakenBefore_ = false;
     putBacks_ = HoldTries;
     moveFrameTo(at);
     const int hold = ++holds_;
+    // A window manager that leaves the window where it took the point to mean sends no
+    // news of it: looked at again.
+    for (int ms : {50, 200, 600})
+        QTimer::singleShot(ms, this, [this, hold] {
+            if (hold == holds_) refresh();
+        });
     QTimer::singleShot(HoldMs, this, [this, hold] {
         if (hold != holds_) return;
         keeping_ = false;
@@ -264,10 +273,13 @@ void OuterFrame::putBack() {
     const bool insideTaken = window_->geometry().topLeft() == asked_;
     if (keeping_) {
         --putBacks_;
-        // Asked again for a point as far beyond as the frame reaches, so that the inside
-        // goes where the frame is to be.
+        // Once a window manager has taken the point for the inside twice, it is asked for
+        // a point as far beyond as the frame reaches, so that the frame goes where it is to
+        // be; once may be a move of its own.
+        const bool compensate = insideTaken && insideTakenBefore_;
+        insideTakenBefore_ = insideTaken;
         const QPoint target = asked_;
-        moveFrameTo(insideTaken ? target + (window_->geometry().topLeft() - corner) : target);
+        moveFrameTo(compensate ? target + (window_->geometry().topLeft() - corner) : target);
         asked_ = target;
         return;
     }
@@ -285,13 +297,23 @@ void OuterFrame::undoMaximise() {
         unmaximisedSince_ = now;
         unmaximises_ = 0;
     }
-    if (++unmaximises_ > HoldTries) return;
+    // A maximise comes as several events, a change of state and a resize or two.
+    if (++unmaximises_ > UnmaximisesPerSecond) return;
     if (forced) window_->setWindowState(window_->windowState() & ~Stretched);
     window_->resize(innerSize());
-    if (holding() || !placeKnown_)
+    if (holding() || !placeKnown_) {
         putBackNow();
-    else
+        return;
+    }
+    // The window manager gives back the place it kept from before in its own time, and by
+    // its own reading of it: the player's place is held once it has done.
+    restoring_ = true;
+    QTimer::singleShot(RestoreMs, this, [this] {
+        restoring_ = false;
+        if (!window_->isVisible()) return;
+        if (window_->size() != innerSize()) window_->resize(innerSize());
         holdAt(kept_);
+    });
 }
 
 bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {

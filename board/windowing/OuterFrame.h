@@ -93,6 +93,7 @@ private:
     bool restoring_ = false;
     // The hold is of the player's place rather than of the first showing's.
     bool keeping_ = false;
+    bool insideTakenBefore_ = false;
     int holds_ = 0;
     bool screenWatched_ = false;
     QMetaObject::Connection screenSignals_[2];

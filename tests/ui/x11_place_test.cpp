@@ -54,8 +54,21 @@ QPoint movedByOtherClient(x11kit::OtherClient& other, QWidget* window, QPoint to
     const QPoint before = corner(window);
     other.move(idOf(window), to);
     if (!QTest::qWaitFor([&] { return corner(window) != before; }, 5000)) return before;
-    QTest::qWait(SettleMs);
-    return corner(window);
+    // Until it has stood still for a while.
+    QPoint seen = corner(window);
+    QElapsedTimer still;
+    still.start();
+    for (QElapsedTimer all; !all.isValid() || all.elapsed() < 10000;) {
+        if (!all.isValid()) all.start();
+        QTest::qWait(50);
+        if (corner(window) != seen) {
+            seen = corner(window);
+            still.restart();
+        } else if (still.elapsed() >= SettleMs) {
+            break;
+        }
+    }
+    return seen;
 }
 
 BoardWindow* boardOf(int n) {
@@ -134,6 +147,9 @@ private slots:
             other_.maximise(idOf(board));
             QTest::qWait(SettleMs);
             QCOMPARE(board->windowState(), Qt::WindowNoState);
+            // A loaded machine may take longer; the place must come, and stay.
+            QTRY_COMPARE_WITH_TIMEOUT(board->frameGeometry(), QRect(place, own.size()), 5000);
+            QTest::qWait(500);
             QCOMPARE(board->frameGeometry(), QRect(place, own.size()));
         }
     }
