@@ -14,7 +14,9 @@
 
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QProcess>
 #include <QScreen>
+#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -247,17 +249,37 @@ private:
     x11kit::OtherClient other_;
 };
 
+namespace {
+int monitorsListed() {
+    QProcess list;
+    list.start("xrandr", {"--listmonitors"});
+    if (!list.waitForFinished(5000)) return 0;
+    return int(list.readAllStandardOutput().count("\n "));
+}
+
+bool twoMonitors() {
+    for (int tries = 0; tries < 50; ++tries) {
+        if (x11kit::xrandr({"--setmonitor", "left", "1280/338x1024/270+0+0", "screen"}) &&
+            x11kit::xrandr({"--setmonitor", "right", "1280/338x1024/270+1280+0", "none"})) {
+            QThread::msleep(200);
+            if (monitorsListed() == 2) return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+} // namespace
+
 int main(int argc, char** argv) {
     const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
     x11kit::Session session;
     const QString why = session.start(Screen, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
     {
-        // A client stays connected, so that the server keeps the monitors.
+        // A client stays connected, so that the server keeps the monitors; one that left
+        // just before may still be resetting it, so they are set until they stay.
         const x11kit::OtherClient keeper;
-        if (!keeper.connected() ||
-            !x11kit::xrandr({"--setmonitor", "left", "1280/338x1024/270+0+0", "screen"}) ||
-            !x11kit::xrandr({"--setmonitor", "right", "1280/338x1024/270+1280+0", "none"})) {
+        if (!keeper.connected() || !twoMonitors()) {
             std::printf("FAIL: xrandr could not set two monitors\n");
             return 1;
         }
