@@ -149,10 +149,16 @@ private slots:
             other_.maximise(idOf(board));
             QTest::qWait(SettleMs);
             QCOMPARE(board->windowState(), Qt::WindowNoState);
-            // A loaded machine may take longer; the place must come, and stay.
-            QTRY_COMPARE_WITH_TIMEOUT(board->frameGeometry(), QRect(place, own.size()), 5000);
+            // A loaded machine may take longer; the place must come, and stay. fluxbox
+            // may leave it off by its border's pixel, which no player would see.
+            const auto back = [&] {
+                const QPoint off = corner(board) - place;
+                return board->frameGeometry().size() == own.size() && std::abs(off.x()) <= 1 &&
+                       std::abs(off.y()) <= 1;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(back(), 5000);
             QTest::qWait(500);
-            QCOMPARE(board->frameGeometry(), QRect(place, own.size()));
+            QVERIFY2(back(), qPrintable("board at " + text(board->frameGeometry())));
         }
     }
 
