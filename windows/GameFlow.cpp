@@ -95,6 +95,7 @@ void GameFlow::showStartWindow() {
         return;
     }
     auto* window = new StartWindow;
+    openOnPlayerScreen(window);
     startWindow_ = window;
     QObject::connect(window, &StartWindow::puzzleRequested, window, [this](Int highDouble) {
         // The board is on the screen before the start window goes.
@@ -113,15 +114,28 @@ void GameFlow::showBoard(Int highDouble) {
     // Seeded from the clock now, just before the puzzle is laid out.
     random_ = givenRandom_ ? givenRandom_ : std::function<double()>(ClockRandom());
     auto* board = new BoardWindow(std::make_unique<Game>(highDouble), random_, tipMenuCaptions());
+    openOnPlayerScreen(board);
     board_ = board;
     connectBoard(board);
     board->load();
 }
 
+QScreen* GameFlow::playerScreen() const {
+    if (board_) return board_->screen();
+    if (startWindow_) return startWindow_->screen();
+    return lastScreen_;
+}
+
+void GameFlow::openOnPlayerScreen(QWidget* window) const {
+    if (QScreen* screen = playerScreen()) window->setScreen(screen);
+}
+
 namespace {
-// The window leaves the registry before it unloads, so nothing it runs meanwhile finds it.
-template <class Window> bool unload(QPointer<Window>& registered) {
+// The window leaves the registry before it unloads, so nothing it runs meanwhile finds it;
+// the monitor it was on is kept for the next one.
+template <class Window> bool unload(QPointer<Window>& registered, QPointer<QScreen>& screen) {
     if (Window* window = registered) {
+        screen = window->screen();
         registered = nullptr;
         window->unload();
         return true;
@@ -131,13 +145,13 @@ template <class Window> bool unload(QPointer<Window>& registered) {
 } // namespace
 
 void GameFlow::unloadStartWindow() {
-    if (unload(startWindow_)) endIfNoWindowLeft();
+    if (unload(startWindow_, lastScreen_)) endIfNoWindowLeft();
 }
 void GameFlow::unloadBoard() {
-    if (unload(board_)) endIfNoWindowLeft();
+    if (unload(board_, lastScreen_)) endIfNoWindowLeft();
 }
 void GameFlow::unloadWinDialog() {
-    if (unload(winDialog_)) endIfNoWindowLeft();
+    if (unload(winDialog_, lastScreen_)) endIfNoWindowLeft();
 }
 
 void GameFlow::setRandomSource(std::function<double()> random) {

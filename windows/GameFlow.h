@@ -3,6 +3,7 @@
 #include "Types.h"
 
 #include <QPointer>
+#include <QScreen>
 
 #include <functional>
 
@@ -59,11 +60,17 @@ public:
 private:
     void connectBoard(BoardWindow* board);
     void endIfNoWindowLeft();
+    // The monitor the player is using: the board's, else the start window's, else the one
+    // the last of them was on when it went. Null before any window, where the primary one
+    // is meant.
+    QScreen* playerScreen() const;
+    void openOnPlayerScreen(QWidget* window) const;
 
     QPointer<StartWindow> startWindow_;
     QPointer<BoardWindow> board_;
     QPointer<WinDialog> winDialog_;
     bool ending_ = false;
+    QPointer<QScreen> lastScreen_;
     std::function<double()> givenRandom_;
     // What the board being played draws from: the given source, or one seeded from the clock
     // just before its puzzle is laid out.

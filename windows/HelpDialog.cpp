@@ -1,5 +1,7 @@
 #include "HelpDialog.h"
 
+#include "OuterFrame.h"
+
 #include "Fonts.h"
 #include "PushButtons.h"
 
@@ -73,10 +75,12 @@ void HelpDialog::setPlacement(std::function<QPoint()> rule) {
 
 // Works from the outer size the window is given rather than from frameGeometry(): the
 // frame is only known once a window manager has framed the window, and the window is
-// placed before it is shown.
+// placed before it is shown. Whatever the window grew by beyond that size, for longer
+// text or a frame that leaves too little inside, is centred too.
 QPoint HelpDialog::centredFor(QSize outerTwips) const {
-    const QWidget* ref = parentWidget() ? parentWidget()->window() : this;
-    return centredPosition(ref, twips_.toPixels(outerTwips));
+    const OuterFrame& frame = fixed_->frame();
+    return centredPosition(this, twips_.toPixels(outerTwips) + frame.finalOuterSize() -
+                                     frame.outerSize());
 }
 
 void HelpDialog::go(HelpPage page) {

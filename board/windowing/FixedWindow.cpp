@@ -86,7 +86,15 @@ void FixedWindow::centre() {
 }
 
 void FixedWindow::place() {
-    if (placement_) frame_->moveFrameTo(placement_());
+    if (!placement_) return;
+    // Placed before it is first shown, the window is placed from the size its text makes
+    // it: a move asked for while it is being shown may not be the one it appears at. Its
+    // text gets room once more as it is shown, should it have changed since.
+    if (!shownBefore_ && content_) {
+        makeRoom(content_);
+        frame_->setOuterSize(frame_->outerSize());
+    }
+    frame_->moveFrameTo(placement_());
 }
 
 // A window manager gives a new window the keyboard as it maps it, unless it holds that the

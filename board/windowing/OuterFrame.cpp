@@ -1,12 +1,18 @@
 #include "OuterFrame.h"
 
 #include "FrameEstimate.h"
+#include "Twips.h"
 #include "WindowSystem.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace quorrel::ui {
 
@@ -21,6 +27,10 @@ bool frameSeen = false;
 // moves it comes later, and is not fought.
 constexpr int HoldMs = 1000;
 constexpr int HoldTries = 3;
+// How many of a forced maximise's events are answered in a second at most.
+constexpr int UnmaximisesPerSecond = 12;
+// How long a window manager may take to restore a minimised window.
+constexpr int RestoreMs = 200;
 
 QMargins frameOf(const QWidget* window) {
     const QRect outer = window->frameGeometry();
@@ -37,6 +47,8 @@ QSize across(QMargins m) { return {m.left() + m.right(), m.top() + m.bottom()}; 
 // plain desktop frame, a 20-pixel title bar and 1-pixel borders, and the frame, whoever
 // draws it, goes around that inside.
 constexpr QMargins DesignFrame{1, 20, 1, 1};
+
+constexpr Qt::WindowStates Stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
 } // namespace
 
 OuterFrame::OuterFrame(QWidget* window, QSize outerPixels)
@@ -95,7 +107,6 @@ void OuterFrame::prepareToShow() {
     if (relayout) relayout();
     if (replace) replace();
     putBacks_ = HoldTries;
-    unmaximises_ = HoldTries;
 }
 
 // Some window managers frame a window without moving it, which Qt does not report; look
@@ -108,29 +119,147 @@ void OuterFrame::shown() {
         connect(look, &QTimer::timeout, this, [this, look, ms] {
             look->deleteLater();
             refresh();
-            if (ms == HoldMs) putBacks_ = 0;
+            if (ms == HoldMs) holdPlace();
         });
         look->start(ms);
     }
     refresh();
 }
 
+// Shown again after minimising: back where the player had it, once the window manager has
+// done with restoring it.
+void OuterFrame::restored() {
+    QTimer::singleShot(RestoreMs, this, [this] {
+        restoring_ = false;
+        keepPlace();
+    });
+}
+
 void OuterFrame::refresh() {
     if (!window_->isVisible()) return;
     const QMargins now = frameOf(window_);
     // Under a window manager a window is shown before it is framed, so a window that
-    // reads no frame yet keeps the frame it was given.
-    if (now.isNull() && !frame_.isNull()) return;
+    // reads no frame yet keeps the frame it was given. One that loses its frame once it
+    // had it has lost its window manager, and the next one frames it anew.
+    if (now.isNull() && !frame_.isNull()) {
+        if (shownBefore_ && !holding()) unframed_ = true;
+        return;
+    }
+    const bool reframed = unframed_ || now != frame_;
+    unframed_ = false;
     if (now != frame_) {
         frame_ = now;
         seenFrame = now;
         frameSeen = true;
         apply();
         if (relayout) relayout();
+    }
+    if (holding()) {
+        if (reframed)
+            putBackNow();
+        else
+            putBack();
+    } else if (reframed) {
+        keepPlace();
+    } else {
+        holdPlace();
+    }
+}
+
+// Once the hold is over, where the window is while it stands framed at its own size is
+// where the player has it.
+void OuterFrame::holdPlace() {
+    putBacks_ = 0;
+    if (!window_->isVisible() || restoring_ || unframed_ || frame_.isNull() ||
+        (window_->windowState() & (Stretched | Qt::WindowMinimized)) ||
+        window_->size() != innerSize())
+        return;
+    kept_ = window_->frameGeometry().topLeft();
+    placeKnown_ = true;
+}
+
+// Back to the player's place, inside the area the panels leave.
+void OuterFrame::keepPlace() {
+    if (!placeKnown_ || !window_->isVisible()) return;
+    // The monitor of the player's place, not the one the window manager has the window on
+    // for the moment (a maximised window's middle may lie on another).
+    const QSize outer = finalOuterSize();
+    const QScreen* screen = QGuiApplication::screenAt(QRect(kept_, outer).center());
+    const QPoint at =
+        insideArea(kept_, outer, screen ? screen->availableGeometry() : availableArea(window_));
+    kept_ = at;
+    if (window_->frameGeometry().topLeft() != at) holdAt(at);
+}
+
+// Moves the window and holds it there for a while, as at its first showing: a window
+// manager may take the point for the inside of the frame, or place it on its own.
+void OuterFrame::holdAt(QPoint at) {
+    keeping_ = true;
+    insideTakenBefore_ = false;
+    putBacks_ = HoldTries;
+    moveFrameTo(at);
+    const int hold = ++holds_;
+    // A window manager that leaves the window where it took the point to mean sends no
+    // news of it: looked at again.
+    for (int ms : {50, 200, 600})
+        QTimer::singleShot(ms, this, [this, hold] {
+            if (hold == holds_) refresh();
+        });
+    QTimer::singleShot(HoldMs, this, [this, hold] {
+        if (hold != holds_) return;
+        keeping_ = false;
+        holdPlace();
+    });
+}
+
+void OuterFrame::putBackNow() {
+    if (keeping_)
+        moveFrameTo(asked_);
+    else if (replace)
+        replace();
+}
+
+QRect OuterFrame::availableArea(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+// The screen's size or its panels changed under the window: it fits itself to what is
+// left, and moves inside it.
+void OuterFrame::screenChanged() {
+    if (!window_->isVisible()) return;
+    if (refit) refit();
+    if (holding() && !keeping_) {
         if (replace) replace();
         return;
     }
-    putBack();
+    if (!placeKnown_) {
+        kept_ = window_->frameGeometry().topLeft();
+        placeKnown_ = true;
+    }
+    keepPlace();
+}
+
+void OuterFrame::watchScreen() {
+    QWindow* handle = window_->windowHandle();
+    if (!handle) return;
+    if (!screenWatched_) {
+        screenWatched_ = true;
+        connect(handle, &QWindow::screenChanged, this, [this] {
+            watchScreen();
+            // Dragged across to another monitor, the window is the player's business; only
+            // one whose monitor went away is brought back inside the one it is given.
+            if (!window_->frameGeometry().intersects(availableArea(window_))) screenChanged();
+        });
+    }
+    disconnect(screenSignals_[0]);
+    disconnect(screenSignals_[1]);
+    if (QScreen* screen = handle->screen()) {
+        screenSignals_[0] =
+            connect(screen, &QScreen::geometryChanged, this, [this] { screenChanged(); });
+        screenSignals_[1] =
+            connect(screen, &QScreen::availableGeometryChanged, this, [this] { screenChanged(); });
+    }
 }
 
 // Right after it is shown, the window manager may have placed the window itself: it is
@@ -140,40 +269,84 @@ void OuterFrame::refresh() {
 // window by its frame, which never looks like that. Once the window has been seen framed
 // where it was asked to go, it is left alone.
 void OuterFrame::putBack() {
-    if (putBacks_ <= 0 || !replace) return;
+    if (putBacks_ <= 0 || (!replace && !keeping_)) return;
     const QPoint corner = window_->frameGeometry().topLeft();
+    // Holding the player's place, the window manager may still move the window on its own
+    // once it has been seen there (fluxbox, taking a maximise back): held to the end.
     if (corner == asked_) {
-        if (!frame_.isNull()) putBacks_ = 0;
+        if (!frame_.isNull() && !keeping_) putBacks_ = 0;
         return;
     }
     const bool insideTaken = window_->geometry().topLeft() == asked_;
+    if (keeping_) {
+        --putBacks_;
+        // Once a window manager has taken the point for the inside twice, it is asked for
+        // a point as far beyond as the frame reaches, so that the frame goes where it is to
+        // be; once may be a move of its own.
+        const bool compensate = insideTaken && insideTakenBefore_;
+        insideTakenBefore_ = insideTaken;
+        const QPoint target = asked_;
+        moveFrameTo(compensate ? target + (window_->geometry().topLeft() - corner) : target);
+        asked_ = target;
+        return;
+    }
     putBacks_ = insideTaken ? putBacks_ - 1 : 0;
-    replace();
+    putBackNow();
 }
 
 // A fixed window that a window manager maximises or stretches shows its controls in a
-// corner of a larger ground: it is given its own size back, and its place.
+// corner of a larger ground: it is given its own size back, and its place, every time.
 void OuterFrame::undoMaximise() {
-    constexpr Qt::WindowStates stretched = Qt::WindowMaximized | Qt::WindowFullScreen;
-    const bool forced = window_->windowState() & stretched;
-    if (!window_->isVisible() || unmaximises_ <= 0 || (!forced && window_->size() == innerSize()))
-        return;
-    --unmaximises_;
-    if (forced) window_->setWindowState(window_->windowState() & ~stretched);
+    const bool forced = window_->windowState() & Stretched;
+    if (!window_->isVisible() || (!forced && window_->size() == innerSize())) return;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now - unmaximisedSince_ > HoldMs) {
+        unmaximisedSince_ = now;
+        unmaximises_ = 0;
+    }
+    // A maximise comes as several events, a change of state and a resize or two.
+    if (++unmaximises_ > UnmaximisesPerSecond) return;
+    if (forced) window_->setWindowState(window_->windowState() & ~Stretched);
     window_->resize(innerSize());
-    if (replace) replace();
+    if (holding() || !placeKnown_) {
+        putBackNow();
+        return;
+    }
+    // The window manager gives back the place it kept from before in its own time, and by
+    // its own reading of it: the player's place is held once it has done.
+    restoring_ = true;
+    QTimer::singleShot(RestoreMs, this, [this] {
+        restoring_ = false;
+        if (!window_->isVisible()) return;
+        if (window_->size() != innerSize()) window_->resize(innerSize());
+        holdAt(kept_);
+    });
 }
 
 bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) return false;
     switch (event->type()) {
     case QEvent::Show:
+        watchScreen();
+        if (shownBefore_) {
+            restored();
+            break;
+        }
+        shownBefore_ = true;
         prepareToShow();
         // A platform that knows the frame already (the offscreen one) has it taken in at once.
         refresh();
         QTimer::singleShot(0, this, [this] { shown(); });
         break;
-    case QEvent::WindowStateChange: undoMaximise(); break;
+    case QEvent::Hide:
+        // Minimised: whatever the window manager does with the window until it is shown
+        // again is not the player's doing.
+        if (placeKnown_) restoring_ = true;
+        break;
+    case QEvent::WindowStateChange:
+        if ((window_->windowState() & Qt::WindowMinimized) && placeKnown_) restoring_ = true;
+        undoMaximise();
+        break;
     case QEvent::Resize:
         if (event->spontaneous()) undoMaximise();
         refresh();

@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -22,9 +23,12 @@ namespace quorrel::ui {
 // `relayout` then places the controls for the new inside and `replace` puts the window
 // back where its placement rule wants it.
 //
-// Right after it is shown, a window that the window manager put somewhere else is put back
-// a few times at most; one maximised by force is given its size back. After that the
-// player may move it wherever they like.
+// Right after it is first shown, a window that the window manager put somewhere else is
+// put back a few times at most. After that the player may move it wherever they like, and
+// that place is kept: through minimising and restoring, a window manager that frames it
+// anew, and a maximise forced on it, which is undone every time. When its screen or the
+// screen's panels change, it is moved into the area the panels leave (`refit` first, for
+// a window that fits itself to that area).
 class OuterFrame : public QObject {
     Q_OBJECT
 
@@ -45,8 +49,12 @@ public:
     // put it elsewhere.
     void moveFrameTo(QPoint at);
 
+    // The area the panels leave on the window's screen, or on `screen` before it has one.
+    static QRect availableArea(const QWidget* window);
+
     std::function<void()> relayout;
     std::function<void()> replace;
+    std::function<void()> refit;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,6 +66,14 @@ private:
     void refresh();
     void putBack();
     void undoMaximise();
+    void keepPlace();
+    void holdAt(QPoint at);
+    void putBackNow();
+    void holdPlace();
+    void screenChanged();
+    void watchScreen();
+    void restored();
+    bool holding() const { return putBacks_ > 0; }
 
     QWidget* window_;
     QSize outer_;
@@ -65,9 +81,26 @@ private:
     std::function<QSize()> minimumInside_;
     QPoint asked_;
     bool frameAsked_ = false;
-    // Right after showing: how many more times the window is put back or given its size.
+    bool shownBefore_ = false;
+    // Right after the first showing: how many more times the window is put back.
     int putBacks_ = 0;
+    // Where the player has the frame's top-left corner, once the first showing's hold is
+    // over; the window manager's moves while the window is minimised, unframed or
+    // stretched are not the player's.
+    QPoint kept_;
+    bool placeKnown_ = false;
+    bool unframed_ = false;
+    bool restoring_ = false;
+    // The hold is of the player's place rather than of the first showing's.
+    bool keeping_ = false;
+    bool insideTakenBefore_ = false;
+    int holds_ = 0;
+    bool screenWatched_ = false;
+    QMetaObject::Connection screenSignals_[2];
+    // Forced maximises undone within the last second: a window manager that insists on
+    // one is not fought without end.
     int unmaximises_ = 0;
+    qint64 unmaximisedSince_ = 0;
 };
 
 } // namespace quorrel::ui

@@ -27,18 +27,26 @@ int roundHalfEven(double value) { return int(std::nearbyint(value)); }
 int Twips::toPixelsX(double twips) const { return roundHalfEven(twips / perPixelX); }
 int Twips::toPixelsY(double twips) const { return roundHalfEven(twips / perPixelY); }
 
-QPoint centredPosition(QRect screen, QRect available, QSize outer) {
-    QPoint at(screen.left() + (screen.width() - outer.width()) / 2,
-              screen.top() + (screen.height() - outer.height()) / 2);
+QPoint insideArea(QPoint corner, QSize outer, QRect area) {
+    if (area.isEmpty()) return corner;
     // A window that does not fit keeps its title bar and left edge where the player can
     // reach them.
-    if (outer.width() > available.width()) at.setX(std::max(at.x(), available.left()));
-    if (outer.height() > available.height()) at.setY(std::max(at.y(), available.top()));
-    return at;
+    const auto axis = [](int at, int length, int first, int room) {
+        return length > room ? first : std::clamp(at, first, first + room - length);
+    };
+    return {axis(corner.x(), outer.width(), area.left(), area.width()),
+            axis(corner.y(), outer.height(), area.top(), area.height())};
+}
+
+QPoint centredPosition(QRect screen, QRect available, QSize outer) {
+    const QPoint centred(screen.left() + (screen.width() - outer.width()) / 2,
+                         screen.top() + (screen.height() - outer.height()) / 2);
+    return insideArea(centred, outer, available);
 }
 
 QPoint centredPosition(const QWidget* window, QSize outer) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : window;
+    const QScreen* screen = opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
     return centredPosition(screen->geometry(), screen->availableGeometry(), outer);
 }
 

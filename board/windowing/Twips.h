@@ -35,9 +35,13 @@ int roundHalfEven(double value);
 // known yet, and is centred again when its frame turns up.
 void centreOnScreen(QWidget* window);
 // Where the top-left corner of a window with this outer size goes to be centred on the
-// screen: exactly in the middle when it fits the screen's available area; on an axis where
-// it does not, no further left or up than the available area begins.
+// screen: in the middle, then moved as little as it takes to lie inside the screen's
+// available area (off the panels); on an axis where it does not fit, where that area begins.
 QPoint centredPosition(QRect screen, QRect available, QSize outerPixels);
+// Centred on the screen of the window it opens over (its parent's), else on its own.
 QPoint centredPosition(const QWidget* window, QSize outerPixels);
+// Where a window of `outer` size at `corner` is moved to lie wholly inside `area`; one
+// larger than the area keeps its left edge and title bar inside.
+QPoint insideArea(QPoint corner, QSize outer, QRect area);
 
 } // namespace quorrel::ui

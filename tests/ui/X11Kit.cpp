@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fcntl.h>
 #include <poll.h>
@@ -61,11 +62,15 @@ ManagerCommand commandOf(WindowManager manager) {
     switch (manager) {
     case WindowManager::Mutter: return {"mutter", {"--x11", "--replace"}, true};
     case WindowManager::KWin: return {"kwin_x11", {"--replace"}, true};
-    case WindowManager::XFwm4:
+    // Its settings come over the session bus; its compositor on, as Xfce starts it.
+    case WindowManager::Xfwm4:
         return {"xfwm4", {"--replace", "--compositor=on"}, true};
+    // It takes over from no other: the old one is ended first.
+    case WindowManager::Fluxbox:
+        return {"fluxbox", {}, false};
     case WindowManager::Openbox: break;
     }
-    return {"openbox", {}, false};
+    return {"openbox", {"--replace"}, false};
 }
 
 // The displays QUORREL_XVFB_DISPLAYS gives ("120-139"), in turn; none where it is unset, and
@@ -111,11 +116,33 @@ WindowManager windowManagerFromEnvironment() {
     const QString name = qEnvironmentVariable("QUORREL_WINDOW_MANAGER", "openbox");
     if (name == "mutter") return WindowManager::Mutter;
     if (name == "kwin") return WindowManager::KWin;
-    if (name == "xfwm4") return WindowManager::XFwm4;
+    if (name == "xfwm4") return WindowManager::Xfwm4;
+    if (name == "fluxbox") return WindowManager::Fluxbox;
     return WindowManager::Openbox;
 }
 
 QString nameOf(WindowManager manager) { return commandOf(manager).program; }
+
+namespace {
+pid_t spawnManager(WindowManager manager) {
+    const ManagerCommand command = commandOf(manager);
+    const QString program = QStandardPaths::findExecutable(command.program);
+    return command.needsBus ? spawn(QStandardPaths::findExecutable("dbus-run-session"),
+                                    QStringList{"--", program} + command.arguments)
+                            : spawn(program, command.arguments);
+}
+} // namespace
+
+bool Session::replaceWindowManager() {
+    GuardedGroup old = std::move(manager_);
+    if (!commandOf(managerKind_).arguments.contains("--replace")) old.end();
+    manager_ = GuardedGroup(spawnManager(managerKind_));
+    // The old one lets go once the new one has taken over; it is ended should it linger.
+    for (int waited = 0; waited < 5000 && old.running(); waited += 20)
+        QThread::msleep(20);
+    old.end();
+    return manager_.running();
+}
 
 QString Session::start(QSize screen, WindowManager manager) {
     const ManagerCommand command = commandOf(manager);
@@ -126,9 +153,8 @@ QString Session::start(QSize screen, WindowManager manager) {
     if (const QString why = startServer(screen); !why.isEmpty()) return why;
     // KWin composites through the CPU here, which only costs time; the frames are the same.
     qputenv("KWIN_COMPOSE", "N");
-    manager_ =
-        GuardedGroup(command.needsBus ? spawn(bus, QStringList{"--", program} + command.arguments)
-                                      : spawn(program, command.arguments));
+    managerKind_ = manager;
+    manager_ = GuardedGroup(spawnManager(manager));
     if (!manager_) return command.program + " did not start";
     qputenv("QT_QPA_PLATFORM", "xcb");
     return {};
@@ -274,6 +300,128 @@ bool Session::waitForWindowManager() {
         if (probe.frameGeometry() != probe.geometry()) return true;
     }
     return false;
+}
+
+} // namespace quorrel::x11kit
+
+namespace quorrel::x11kit {
+
+OtherClient::OtherClient() : connection_(xcb_connect(nullptr, nullptr)) {
+    if (connected()) root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+}
+
+OtherClient::~OtherClient() {
+    removePanel();
+    xcb_disconnect(connection_);
+}
+
+bool OtherClient::connected() const {
+    return xcb_connection_has_error(connection_) == 0;
+}
+
+unsigned OtherClient::atom(const char* name) {
+    auto* reply = xcb_intern_atom_reply(
+        connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),
+        nullptr);
+    const unsigned found = reply ? reply->atom : 0;
+    std::free(reply);
+    return found;
+}
+
+void OtherClient::message(unsigned window, const char* type, std::initializer_list<unsigned> data) {
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom(type);
+    std::size_t i = 0;
+    for (unsigned d : data)
+        event.data.data32[i++] = d;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection_);
+}
+
+void OtherClient::move(unsigned window, QPoint at) {
+    const std::uint32_t xy[] = {std::uint32_t(at.x()), std::uint32_t(at.y())};
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, xy);
+    xcb_flush(connection_);
+}
+
+void OtherClient::minimise(unsigned window) {
+    constexpr unsigned IconicState = 3;
+    message(window, "WM_CHANGE_STATE", {IconicState});
+}
+
+void OtherClient::activate(unsigned window) {
+    constexpr unsigned FromPager = 2;
+    message(window, "_NET_ACTIVE_WINDOW", {FromPager, XCB_CURRENT_TIME, 0});
+}
+
+void OtherClient::pointAt(QPoint at) {
+    xcb_warp_pointer(connection_, XCB_NONE, root_, 0, 0, 0, 0, std::int16_t(at.x()),
+                     std::int16_t(at.y()));
+    xcb_flush(connection_);
+}
+
+void OtherClient::switchDesktop(unsigned n) {
+    message(root_, "_NET_CURRENT_DESKTOP", {n, XCB_CURRENT_TIME});
+}
+
+void OtherClient::maximise(unsigned window) {
+    constexpr unsigned Add = 1;
+    message(window, "_NET_WM_STATE",
+            {Add, atom("_NET_WM_STATE_MAXIMIZED_VERT"), atom("_NET_WM_STATE_MAXIMIZED_HORZ"), 2});
+}
+
+void OtherClient::addPanel(QRect across) {
+    removePanel();
+    panel_ = xcb_generate_id(connection_);
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+    const std::uint32_t background[] = {screen->black_pixel};
+    xcb_create_window(connection_, XCB_COPY_FROM_PARENT, panel_, root_, std::int16_t(across.x()),
+                      std::int16_t(across.y()), std::uint16_t(across.width()),
+                      std::uint16_t(across.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, XCB_CW_BACK_PIXEL, background);
+    const std::uint32_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel_, atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 1, &dock);
+    // left, right, top, bottom, then the start and end of each along its edge.
+    const std::uint32_t strut[12] = {0,
+                                     0,
+                                     std::uint32_t(across.bottom() + 1),
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     0,
+                                     std::uint32_t(across.left()),
+                                     std::uint32_t(across.right()),
+                                     0,
+                                     0};
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel_, atom("_NET_WM_STRUT_PARTIAL"),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, panel_, atom("_NET_WM_STRUT"),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
+    xcb_map_window(connection_, panel_);
+    xcb_flush(connection_);
+}
+
+void OtherClient::removePanel() {
+    if (!panel_) return;
+    xcb_destroy_window(connection_, panel_);
+    xcb_flush(connection_);
+    panel_ = 0;
+}
+
+bool xrandr(const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable("xrandr");
+    if (program.isEmpty()) return false;
+    const pid_t pid = spawn(program, arguments);
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 } // namespace quorrel::x11kit

@@ -13,15 +13,18 @@
 
 #include <sys/types.h>
 
+struct xcb_connection_t;
+
 namespace quorrel::x11kit {
 
 // The window managers the tests run under, each with a frame of its own: openbox's slim
-// one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars, and Xfce's (xfwm4,
-// with its compositor on, as Xfce starts it), which hands the keyboard out its own way.
-enum class WindowManager { Openbox, Mutter, KWin, XFwm4 };
+// one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars, Xfce's (xfwm4, with
+// its compositor on, as Xfce starts it), which hands the keyboard out its own way, and
+// fluxbox, which maximises a window that asks for no maximise box.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, Fluxbox };
 
-// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter", "kwin" or
-// "xfwm4"; openbox unless set).
+// The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter", "kwin",
+// "xfwm4" or "fluxbox"; openbox unless set).
 WindowManager windowManagerFromEnvironment();
 QString nameOf(WindowManager manager);
 
@@ -54,6 +57,10 @@ public:
     // The X server's process, for a test that takes the display away.
     pid_t serverPid() const { return server_.leader(); }
 
+    // Starts the window manager anew, as a player's restart of it does: a new one takes
+    // over from the running one (--replace), which ends. False when it did not start.
+    bool replaceWindowManager();
+
     // Once the application exists: waits until the window manager frames a window. A
     // window shown before it has started may never learn of its frame.
     static bool waitForWindowManager();
@@ -63,6 +70,7 @@ private:
 
     GuardedGroup server_;
     GuardedGroup manager_;
+    WindowManager managerKind_ = WindowManager::Openbox;
     int display_ = 0;
     QString runtimeDir_; // made for weston, removed at the end
 };
@@ -105,6 +113,47 @@ private:
 // where QUORREL_X11_REQUIRED or QUORREL_REQUIRE_ATSPI=1 says so, or where a display range
 // is given (QUORREL_XVFB_DISPLAYS), which says that this machine runs the X tests.
 bool sessionRequired();
+
+// Another client on the same X server, doing to a window what a window manager, a pager,
+// a panel or the player's xrandr does: each request goes out on a connection of its own
+// and is flushed at once.
+class OtherClient {
+public:
+    OtherClient();
+    ~OtherClient();
+    OtherClient(const OtherClient&) = delete;
+    OtherClient& operator=(const OtherClient&) = delete;
+
+    bool connected() const;
+    // A ConfigureRequest moving the window to (x, y), as a program moving it does; the
+    // window manager decides what the point means for the frame.
+    void move(unsigned window, QPoint at);
+    // WM_CHANGE_STATE to IconicState, as a minimise button does.
+    void minimise(unsigned window);
+    // _NET_ACTIVE_WINDOW from a pager, as a taskbar's click restoring it does.
+    void activate(unsigned window);
+    // The pointer to `at` on the root window, as the player's mouse goes there.
+    void pointAt(QPoint at);
+    // _NET_CURRENT_DESKTOP: to workspace `n`, as a pager does.
+    void switchDesktop(unsigned n);
+    // _NET_WM_STATE adding both maximised states, as a title bar's double-click does.
+    void maximise(unsigned window);
+    // A panel: a dock window on `across` (root coordinates, along the top of the screen),
+    // with a strut keeping windows below it. Removed with the client, or by removePanel.
+    void addPanel(QRect across);
+    void removePanel();
+
+private:
+    void message(unsigned window, const char* type, std::initializer_list<unsigned> data);
+    unsigned atom(const char* name);
+
+    xcb_connection_t* connection_ = nullptr;
+    unsigned root_ = 0;
+    unsigned panel_ = 0;
+};
+
+// Runs xrandr with these arguments on the session's display; true when it succeeded.
+bool xrandr(const QStringList& arguments);
 
 // What a test's main returns when it cannot have its session: 77, which ctest counts as
 // skipped, or a failure where sessionRequired(). Prints why.

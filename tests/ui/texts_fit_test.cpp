@@ -26,6 +26,8 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstdlib>
+
 using namespace quorrel;
 
 namespace {
@@ -156,9 +158,28 @@ void showsAll(const QWidget* w) {
     }
 }
 
+// A window centred on the screen is centred from the size its texts gave it, however much
+// wider than its design that is.
+void centredAsGrown(const QWidget* window) {
+    static const QStringList centred{"StartWindow", "WinDialog", "WhatWindow", "HowWindow"};
+    if (!centred.contains(window->objectName())) return;
+    const QRect area = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) return;
+    const QPoint off = frame.center() - window->screen()->geometry().center();
+    QVERIFY2(std::abs(off.x()) <= 1 && std::abs(off.y()) <= 1,
+             qPrintable(QString("%1 is %2,%3 off the middle at %4 wide")
+                            .arg(window->objectName())
+                            .arg(off.x())
+                            .arg(off.y())
+                            .arg(frame.width())));
+}
+
 // The whole check, on one window as it is shown.
 void textsFit(QWidget* window) {
     QVERIFY(window);
+    centredAsGrown(window);
+    if (QTest::currentTestFailed()) return;
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (const QWidget* w : all) {
         if (!shows(w, window)) continue;

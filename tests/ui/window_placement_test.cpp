@@ -1,5 +1,6 @@
-// Where a centred window goes: in the exact middle of the screen when it fits, and never
-// with its title bar or left edge out of the player's reach when it does not.
+// Where a centred window goes: in the exact middle of the screen when it fits, moved off
+// any panel, and never with its title bar or left edge out of the player's reach when it
+// does not fit.
 #include "Twips.h"
 
 #include <QtTest>
@@ -26,12 +27,20 @@ private slots:
         QTest::newRow("too tall") << small << small << QSize(300, 700) << QPoint(250, 0);
         QTest::newRow("too big both ways") << small << small << QSize(1896, 972) << QPoint(0, 0);
         // A panel along the top of the screen: a window too tall for what it leaves stays
-        // below it; one that fits is centred on the whole screen, as ever.
+        // below it; one that would reach under it moves down just clear of it; one that
+        // stays clear of it is centred on the whole screen, as ever.
         const QRect belowPanel(0, 30, 1280, 994);
         QTest::newRow("too tall under a panel")
             << big << belowPanel << QSize(948, 1000) << QPoint(166, 30);
-        QTest::newRow("fits under a panel")
-            << big << belowPanel << QSize(948, 980) << QPoint(166, 22);
+        QTest::newRow("would reach under a top panel")
+            << big << belowPanel << QSize(948, 980) << QPoint(166, 30);
+        QTest::newRow("clear of a top panel")
+            << big << belowPanel << QSize(948, 900) << QPoint(166, 62);
+        // Panels along the bottom and the left.
+        QTest::newRow("would reach under a bottom panel")
+            << big << QRect(0, 0, 1280, 980) << QSize(400, 970) << QPoint(440, 10);
+        QTest::newRow("would reach under a left panel")
+            << big << QRect(64, 0, 1216, 1024) << QSize(1200, 300) << QPoint(64, 362);
         // A second screen to the right of the first.
         const QRect right(1280, 0, 1024, 768);
         QTest::newRow("too wide on a second screen")
