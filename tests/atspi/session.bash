@@ -47,7 +47,7 @@ start_xvfb() {
   for display in "${displays[@]}"; do
     : >"$said"
     # shellcheck disable=SC2086 # no display given: no argument
-    setsid Xvfb $display -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$said" 9>&- >/dev/null 2>&1 &
+    setsid Xvfb $display -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$said" 9>&- >/dev/null 2>&1 &
     xvfb_pid=$!
     guard_group "$xvfb_pid"
     for _ in $(seq 400); do

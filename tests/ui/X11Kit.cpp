@@ -190,9 +190,12 @@ QString Session::startWeston(QSize screen) {
 QString Session::startServer(QSize screen) {
     const QString xvfb = QStandardPaths::findExecutable("Xvfb");
     if (xvfb.isEmpty()) return "Xvfb is not installed";
+    // -noreset: the server resets whenever its last client leaves, and a client connecting
+    // meanwhile is refused; under load a test's first probe could leave before the window
+    // manager came, and the game then found no display.
     const QStringList options{"-screen", "0",
                               QString("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                              "-nolisten", "tcp"};
+                              "-nolisten", "tcp", "-noreset"};
     std::vector<int> given = displaysGiven();
     const bool anyFree = given.empty();
     if (anyFree) given.push_back(-1);
