@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QShortcut>
 #include <QWidget>
 
@@ -54,6 +55,19 @@ QSize FixedWindow::controlsReach(const QWidget* area) {
 void FixedWindow::setContent(QWidget* area, QSize spare) {
     frame_->setMinimumInside([area, spare] { return controlsReach(area) + spare; });
     content_ = area;
+}
+
+void FixedWindow::keepCentred(QLabel* label) {
+    if (centred_.isEmpty() && content_) content_->installEventFilter(this);
+    centred_.append(label);
+}
+
+// From the content's width as it is now: run whenever that changes, as the window grows
+// for its texts.
+void FixedWindow::centreKeptLabels() {
+    for (QLabel* label : centred_)
+        if (label && label->parentWidget() == content_)
+            label->move((content_->width() - label->width()) / 2, label->y());
 }
 
 void FixedWindow::setMinimumInside(std::function<QSize()> inside) {
@@ -115,6 +129,7 @@ void FixedWindow::askForTheKeyboard() {
 }
 
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) centreKeptLabels();
     if (watched != window_) return false;
     // Before the frame sizes the window for its controls: text that needs more room than
     // the design gives it, in the player's language and the faces at hand, gets it first.
