@@ -62,12 +62,15 @@ void FixedWindow::keepCentred(QLabel* label) {
     centred_.append(label);
 }
 
-// From the content's width as it is now: run whenever that changes, as the window grows
+// Across the window's outer width, as the design centres it (the frame's sides are part of
+// the width a design centres over), whenever the content's width changes: the window grows
 // for its texts.
 void FixedWindow::centreKeptLabels() {
+    const int outer = frame_->finalOuterSize().width();
+    const int contentLeft = content_->mapTo(window_, QPoint()).x();
     for (QLabel* label : centred_)
         if (label && label->parentWidget() == content_)
-            label->move((content_->width() - label->width()) / 2, label->y());
+            label->move((outer - label->width()) / 2 - contentLeft, label->y());
 }
 
 void FixedWindow::setMinimumInside(std::function<QSize()> inside) {
