@@ -83,6 +83,7 @@ protected:
 private:
     void askForTheKeyboard();
     void centreKeptLabels();
+    void shrinkToFit();
 
     QWidget* window_;
     OuterFrame* frame_;
@@ -91,6 +92,7 @@ private:
     QPointer<QWidget> content_;
     QList<QPointer<QLabel>> centred_;
     bool shownBefore_ = false;
+    bool shrunk_ = false;
 };
 
 } // namespace quorrel::ui
