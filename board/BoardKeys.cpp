@@ -316,13 +316,19 @@ int BoardKeys::readerRow(QWidget* control) const {
     return -1;
 }
 
-void BoardKeys::follow(Speak speak) {
+void BoardKeys::reframe() {
     QWidget* now = target();
     if (!now) return;
     QRect frame = now->geometry();
     if (cursor_.place() == Place::Bar)
         frame = BoardGeometry::barSpan(frame, cursor_.bar().family == Family::Vertical);
     mark_->frame(frame);
+}
+
+void BoardKeys::follow(Speak speak) {
+    QWidget* now = target();
+    if (!now) return;
+    reframe();
     if (cursor_.place() == Place::Square) {
         const BoardState& m = board_.game().state();
         board_.accessibleTable()->squareVisited(m.CellRow(cursor_.cell()), m.CellCol(cursor_.cell()));

@@ -47,6 +47,8 @@ public:
     void say(const QString& words);
     // The words said last, for tests.
     const BoardNews& news() const { return *news_; }
+    // The board was laid out again: the mark frames its control where that now is.
+    void reframe();
     // Bars come to the front as they turn black; the mark stays above them.
     void keepMarkOnTop();
     // The board is going: no more keys, and no cursor.

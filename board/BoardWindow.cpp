@@ -140,13 +140,15 @@ BoardWindow::BoardWindow(std::unique_ptr<Game> game, std::function<double()>& ra
     // The real frame only shows up after the window is on the screen: lay out again for the
     // client size it leaves.
     fixed_->frame().relayout = [this] { placeButtons(); };
+    // A screen that shrinks under the board, or panels that take more of it, draw it
+    // smaller again, or back at its size where there is room once more.
+    fixed_->frame().refit = [this] { refitToScreen(); };
 }
 
-// Runs to its end without handing control back, so no input reaches a half-built board.
-void BoardWindow::load() {
+// The window's size, the scale it is drawn at and the controls' sizes, for the available
+// area of its screen.
+void BoardWindow::sizeForScale() {
     const BoardState& m = game_->state();
-    const Twips t = Twips::of(this);
-    ringCentre_ = G::circleCentre(t.perPixelX);
     minimumClient_ = {};
     fixed_->frame().setOuterSize(G::outerSize(m.HighDouble, m.NumRows, m.NumCols));
     fitToScreen();
@@ -166,6 +168,21 @@ void BoardWindow::load() {
                                       exitButton_->size(), metrics_);
     fixed_->frame().setOuterSize(fixed_->frame().outerSize());
     placeButtons();
+}
+
+void BoardWindow::refitToScreen() {
+    const double before = scale_.factor();
+    const QSize outer = fixed_->frame().outerSize();
+    sizeForScale();
+    if (scale_.factor() == before && fixed_->frame().outerSize() == outer) return;
+    layOutBoard();
+    keys_->reframe();
+}
+
+// Runs to its end without handing control back, so no input reaches a half-built board.
+void BoardWindow::load() {
+    ringCentre_ = G::circleCentre(Twips::of(this).perPixelX);
+    sizeForScale();
     // Placed before it is shown, so that it appears once, where it stays.
     centreOnScreen(this);
     show();
@@ -251,8 +268,7 @@ void BoardWindow::fitToScreen() {
     const QSize decoration = fixed_->frame().outerSize() - client;
     const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
     scale_ = G::Scale::toFit(client, decoration, on->availableGeometry().size());
-    if (scale_.factor() == 1.0) return;
-    fixed_->frame().setOuterSize(decoration + scale_(client));
+    if (scale_.factor() != 1.0) fixed_->frame().setOuterSize(decoration + scale_(client));
     setFont(arial(scale_(9.75)));
     const Twips t = Twips::of(this);
     hiddenButton_->resize(scale_(t.toPixels(G::HiddenButtonTwips)));

@@ -131,6 +131,9 @@ private:
     // Loading (BoardWindowBuild.cpp).
     QSize clientSize();
     void fitToScreen();
+    void sizeForScale();
+    void layOutBoard();
+    void refitToScreen();
     void placeButtons();
     void buildPuzzle();
     void addBar(Family family);

@@ -48,7 +48,6 @@ void BoardWindow::buildPuzzle() {
             Square* square = element(squares_, nextSquare,
                                      [&] { return new Square(client_, input, nextSquare); });
             square->setEnabled(false);
-            square->setGeometry(G::square(row_, col_, metrics_));
             square->hide();
             ++nextSquare;
             addBar(Family::Horizontal); // below this square
@@ -62,8 +61,6 @@ void BoardWindow::buildPuzzle() {
             ++k;
             PileLabel* label =
                 element(pileLabels_, k, [&] { return new PileLabel(client_, input, k); });
-            label->setGeometry(G::pileLabel(m.NumCols, a, b, metrics_));
-            if (scale_.factor() != 1.0) label->setFont(msSansSerif(scale_(PileLabel::Points)));
             label->setText(PileLabel::caption(a, b));
             label->setAccessibleDescription(AccessibleNames::pileHint());
             label->setEnabled(false);
@@ -71,6 +68,7 @@ void BoardWindow::buildPuzzle() {
         }
     }
 
+    layOutBoard();
     game_->generate(random_, [this](Int row, Int col) { squareVisited(row, col); });
 }
 
@@ -80,10 +78,39 @@ void BoardWindow::addBar(Family family) {
     const BarRef ref{family, Int(nextBar_[std::size_t(family)]++)};
     Bar* bar = element(bars, ref.index, [&] { return new Bar(client_, *this, family, ref.index); });
     bar->setEnabled(false);
-    bar->setGeometry(family == Family::Vertical ? G::verticalBar(row_, col_, metrics_)
-                                                : G::horizontalBar(row_, col_, metrics_));
     bar->showState(game_->state().State(ref));
     bar->show();
+}
+
+// Every square, bar and pile label where the board's metrics put it, in the order they
+// were made in: squares row by row, each followed by the bar below and the bar right of it.
+void BoardWindow::layOutBoard() {
+    const BoardState& m = game_->state();
+    std::array<Int, 2> nextBar{};
+    const auto place = [&](Family family, Int row, Int col) {
+        const Int index = nextBar[std::size_t(family)]++;
+        bar({family, index})
+            ->setGeometry(family == Family::Vertical ? G::verticalBar(row, col, metrics_)
+                                                     : G::horizontalBar(row, col, metrics_));
+    };
+    for (Int col = 1; col <= m.NumCols; ++col)
+        place(Family::Horizontal, 0, col);
+    Int cell = 0;
+    for (Int row = 1; row <= m.NumRows; ++row) {
+        place(Family::Vertical, row, 0);
+        for (Int col = 1; col <= m.NumCols; ++col) {
+            square(cell++)->setGeometry(G::square(row, col, metrics_));
+            place(Family::Horizontal, row, col);
+            place(Family::Vertical, row, col);
+        }
+    }
+    Int k = 0;
+    for (Int a = 0; a <= m.HighDouble; ++a)
+        for (Int b = a; b <= m.HighDouble; ++b) {
+            PileLabel* label = pileLabel(++k);
+            label->setGeometry(G::pileLabel(m.NumCols, a, b, metrics_));
+            label->setFont(msSansSerif(scale_(PileLabel::Points)));
+        }
 }
 
 // The generator's hook: the logo marks each square as the walks reach it. Only schedules

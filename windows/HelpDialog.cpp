@@ -77,10 +77,14 @@ void HelpDialog::setPlacement(std::function<QPoint()> rule) {
 // frame is only known once a window manager has framed the window, and the window is
 // placed before it is shown. Whatever the window grew by beyond that size, for longer
 // text or a frame that leaves too little inside, is centred too.
+// A window wider than the size it is centred from (Tip 7) is still kept wholly in the
+// area its screen leaves for windows.
 QPoint HelpDialog::centredFor(QSize outerTwips) const {
     const OuterFrame& frame = fixed_->frame();
-    return centredPosition(this, twips_.toPixels(outerTwips) + frame.finalOuterSize() -
-                                     frame.outerSize());
+    const QPoint corner = centredPosition(this, twips_.toPixels(outerTwips) +
+                                                    frame.finalOuterSize() - frame.outerSize());
+    const QWidget* opener = parentWidget() ? parentWidget()->window() : this;
+    return insideArea(corner, frame.finalOuterSize(), OuterFrame::availableArea(opener));
 }
 
 void HelpDialog::go(HelpPage page) {

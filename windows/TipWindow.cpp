@@ -32,6 +32,9 @@ TipWindow::TipWindow(QWidget* owner, int tip, Int highDouble)
         headingLabel_->move(twips().toPixelsX((TipLayout::Placement.width() - headingTwips) / 2),
                             headingLabel_->y());
     }
+    // Where the window is as wide as the rule it is placed by, the heading is centred across
+    // it, and stays so in a window its texts widen. Tip 7's stays over its text column.
+    if (row.outerWidth == TipLayout::Placement.width()) fixedWindow().keepCentred(headingLabel_);
 
     bodyLabel_ = addBody("bodyLabel", HelpTexts::tip(tip, highDouble), TipLayout::Body);
     bodyLabel_->setAccessibleName(HelpTexts::spokenTip(tip, highDouble));

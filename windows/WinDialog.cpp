@@ -26,6 +26,7 @@ WinDialog::WinDialog(QWidget* board, Int highDouble) : QDialog(board), highDoubl
     messageLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     messageLabel_->setWordWrap(true);
     messageLabel_->setGeometry(t.toPixels(QRect(240, 240, 4215, 735)));
+    fixed_->keepCentred(messageLabel_);
 
     sameSizeButton_ =
         addButton(this, t, "sameSizeButton", tr("&Same Size"), {240, 1440, 1215, 495});

@@ -11,8 +11,11 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QShortcut>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace quorrel::ui {
 
@@ -56,6 +59,22 @@ void FixedWindow::setContent(QWidget* area, QSize spare) {
     content_ = area;
 }
 
+void FixedWindow::keepCentred(QLabel* label) {
+    if (centred_.isEmpty() && content_) content_->installEventFilter(this);
+    centred_.append(label);
+}
+
+// Across the window's outer width, as the design centres it (the frame's sides are part of
+// the width a design centres over), whenever the content's width changes: the window grows
+// for its texts.
+void FixedWindow::centreKeptLabels() {
+    const int outer = frame_->finalOuterSize().width();
+    const int contentLeft = content_->mapTo(window_, QPoint()).x();
+    for (QLabel* label : centred_)
+        if (label && label->parentWidget() == content_)
+            label->move((outer - label->width()) / 2 - contentLeft, label->y());
+}
+
 void FixedWindow::setMinimumInside(std::function<QSize()> inside) {
     frame_->setMinimumInside(std::move(inside));
     content_ = nullptr;
@@ -93,8 +112,52 @@ void FixedWindow::place() {
     if (!shownBefore_ && content_) {
         makeRoom(content_);
         frame_->setOuterSize(frame_->outerSize());
+        shrinkToFit();
     }
     frame_->moveFrameTo(placement_());
+}
+
+// A window larger than the area its screen leaves for windows is drawn smaller as a whole,
+// as the board is: its frame stays as it is, every control on it and every face shrinks by
+// one factor, pictures with them. Text that then needs a little more room gets it.
+void FixedWindow::shrinkToFit() {
+    if (shrunk_) return;
+    const QWidget* opener = window_->parentWidget() ? window_->parentWidget()->window() : window_;
+    const QRect area = OuterFrame::availableArea(opener);
+    const QSize outer = frame_->finalOuterSize();
+    if (area.isEmpty() || (outer.width() <= area.width() && outer.height() <= area.height()))
+        return;
+    shrunk_ = true;
+    const QSize inner = frame_->innerSize();
+    const QSize decoration = outer - inner;
+    const double factor =
+        std::clamp(std::min(double(area.width() - decoration.width()) / inner.width(),
+                            double(area.height() - decoration.height()) / inner.height()),
+                   0.25, 1.0);
+    const auto scaled = [factor](int pixels) { return int(pixels * factor); };
+    QList<QWidget*> all = window_->findChildren<QWidget*>();
+    all.removeIf([](const QWidget* w) { return w->isWindow(); });
+    all.prepend(window_);
+    // Every face from the one it had, before any of them changes what the others inherit.
+    QList<QFont> faces;
+    for (const QWidget* w : all)
+        faces.append(w->font());
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        QFont face = faces[i];
+        if (face.pointSizeF() > 0)
+            face.setPointSizeF(face.pointSizeF() * factor);
+        else
+            face.setPixelSize(std::max(1, scaled(face.pixelSize())));
+        all[i]->setFont(face);
+        if (all[i] == window_) continue;
+        const QRect g = all[i]->geometry();
+        all[i]->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        if (auto* label = qobject_cast<QLabel*>(all[i]); label && !label->pixmap().isNull())
+            label->setScaledContents(true);
+    }
+    frame_->setOuterSize(decoration + QSize(scaled(inner.width()), scaled(inner.height())));
+    makeRoom(content_);
+    frame_->setOuterSize(frame_->outerSize());
 }
 
 // A window manager gives a new window the keyboard as it maps it, unless it holds that the
@@ -115,6 +178,7 @@ void FixedWindow::askForTheKeyboard() {
 }
 
 bool FixedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == content_ && event->type() == QEvent::Resize) centreKeptLabels();
     if (watched != window_) return false;
     // Before the frame sizes the window for its controls: text that needs more room than
     // the design gives it, in the player's language and the faces at hand, gets it first.

@@ -2,6 +2,7 @@
 
 #include "CursorMark.h"
 
+#include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace quorrel::ui {
@@ -52,6 +54,9 @@ public:
     // For a window that lays its controls out from its size: the inside it needs. Such a
     // window makes room for its text itself.
     void setMinimumInside(std::function<QSize()> inside);
+    // A label on the content that the design centres across it: it stays centred however
+    // much wider the window grows for its texts, as the window itself stays centred.
+    void keepCentred(QLabel* label);
     // How far the controls on `area` reach from its window's top-left corner, right and
     // down, all of them together.
     static QSize controlsReach(const QWidget* area);
@@ -77,13 +82,17 @@ protected:
 
 private:
     void askForTheKeyboard();
+    void centreKeptLabels();
+    void shrinkToFit();
 
     QWidget* window_;
     OuterFrame* frame_;
     QAbstractButton* cancel_ = nullptr;
     std::function<QPoint()> placement_;
     QPointer<QWidget> content_;
+    QList<QPointer<QLabel>> centred_;
     bool shownBefore_ = false;
+    bool shrunk_ = false;
 };
 
 } // namespace quorrel::ui

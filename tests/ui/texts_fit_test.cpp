@@ -8,6 +8,8 @@
 #include "WindowsKit.h"
 
 #include "CursorMark.h"
+#include "FixedWindow.h"
+#include "OuterFrame.h"
 #include "Translations.h"
 
 #include <QAction>
@@ -175,10 +177,36 @@ void centredAsGrown(const QWidget* window) {
                             .arg(frame.width())));
 }
 
+// The labels the design centres across their window stay centred in it, however much
+// wider than its design the window has grown for its texts: centred across its outer
+// width, frame included, as the design centres them.
+void centredTextsStayCentred(const QWidget* window) {
+    static const QMultiMap<QString, QString> centred{
+        {"WinDialog", "messageLabel"},  {"TipWindow1", "headingLabel"},
+        {"TipWindow2", "headingLabel"}, {"TipWindow3", "headingLabel"},
+        {"TipWindow4", "headingLabel"}, {"TipWindow5", "headingLabel"},
+        {"TipWindow6", "headingLabel"}, {"TipWindow8", "headingLabel"},
+        {"TipWindow9", "headingLabel"}};
+    for (const QString& name : centred.values(window->objectName())) {
+        const auto* label = window->findChild<const QLabel*>(name);
+        QVERIFY2(label, qPrintable(window->objectName() + " has no " + name));
+        const double middle = label->mapTo(window, QPoint()).x() + label->width() / 2.0;
+        const double off =
+            middle - ui::FixedWindow::of(window)->frame().finalOuterSize().width() / 2.0;
+        QVERIFY2(std::abs(off) <= 1,
+                 qPrintable(QString("%1 of %2 is %3 px off the middle at %4 wide")
+                                .arg(name, window->objectName())
+                                .arg(off)
+                                .arg(window->width())));
+    }
+}
+
 // The whole check, on one window as it is shown.
 void textsFit(QWidget* window) {
     QVERIFY(window);
     centredAsGrown(window);
+    if (QTest::currentTestFailed()) return;
+    centredTextsStayCentred(window);
     if (QTest::currentTestFailed()) return;
     const QList<QWidget*> all = window->findChildren<QWidget*>();
     for (const QWidget* w : all) {

@@ -228,10 +228,11 @@ private slots:
         QCOMPARE(corner(board), place);
     }
 
-    // The screen shrinks under the board: it moves to where it is wholly on what is left.
+    // The screen shrinks under the board: it moves to where it is wholly on what is left,
+    // drawn smaller where it no longer fits, every control of it on the screen.
     // Runs last: it takes the second monitor away.
     void shrunkScreenBringsTheBoardBack() {
-        BoardWindow* board = boardOf(3);
+        BoardWindow* board = boardOf(9);
         QVERIFY(board);
         movedByOtherClient(other_, board, {1500, 600});
         QVERIFY(x11kit::xrandr({"--delmonitor", "right"}));
@@ -246,6 +247,12 @@ private slots:
         QTest::qWait(SettleMs);
         QVERIFY2(small.contains(board->frameGeometry()),
                  qPrintable("board at " + text(board->frameGeometry())));
+        for (const QWidget* w : board->client()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->objectName() == "hiddenButton") continue;
+            const QRect on(w->mapToGlobal(QPoint()), w->size());
+            QVERIFY2(small.contains(on) && board->client()->rect().contains(w->geometry()),
+                     qPrintable(w->objectName() + " at " + text(on)));
+        }
     }
 
 public:
