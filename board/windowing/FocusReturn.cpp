@@ -65,8 +65,9 @@ void FocusReturn::giveBack(QWidget* window) {
 }
 
 // A window that closes was the one with the keyboard, closed by the player's key or click,
-// and the window manager gives the keyboard to the window it stood over. KWin, under load,
-// sometimes gives it to none, and then no key reaches the game until a click. Where no
+// and the window manager gives the keyboard to the window it stood over. Under fluxbox no
+// window of the game hears of the keyboard coming back, and KWin under load sometimes
+// gives it to none; then no key reaches the game until a click. Where no
 // window has it a moment later, the window it stood over asks for it.
 void FocusReturn::closed(QWidget* window) {
     QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
@@ -83,8 +84,9 @@ void FocusReturn::closed(QWidget* window) {
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
-        // A dialog the player had the keyboard in, not a tool tip or a menu that goes.
-        if (window->windowType() == Qt::Dialog && window->isActiveWindow() &&
+        // A dialog the player had the keyboard in, not a tool tip or a menu that goes. Qt
+        // has taken the activation from it by now: no window of the game is active.
+        if (window->windowType() == Qt::Dialog && !QApplication::activeWindow() &&
             !event->spontaneous())
             closed(window);
         return false;

@@ -1,7 +1,7 @@
 // Where the keyboard goes as windows open and close, on a real X server under the window
-// manager QUORREL_WINDOW_MANAGER names (openbox, mutter, kwin, xfwm4 with its compositor),
-// with keys pressed on the server's own keyboard through XTest and clicks made with its
-// pointer, so that the window manager hands the focus around as it does for a player.
+// manager QUORREL_WINDOW_MANAGER names (openbox, mutter, kwin, xfwm4 with its compositor,
+// fluxbox), with keys pressed on the server's own keyboard through XTest and clicks made
+// with its pointer, so that the window manager hands the focus around as it does for a player.
 // Every window takes the keyboard as it opens, and once it has closed the keyboard is
 // where it was before: on the board's cursor or on the button the player had tabbed to,
 // and the next key works there. The test starts its own Xvfb and window manager; without
