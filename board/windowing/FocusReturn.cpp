@@ -17,6 +17,12 @@ public:
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { focusMoved(now); });
         qApp->installEventFilter(this);
+        // One look for the last window closed: a player who closes windows faster than
+        // that has the keyboard anyway, and no look is left waiting for each.
+        constexpr int LookAfterMs = 300;
+        lookAgain_.setSingleShot(true);
+        lookAgain_.setInterval(LookAfterMs);
+        connect(&lookAgain_, &QTimer::timeout, this, &FocusReturn::lookAgain);
     }
 
 protected:
@@ -26,10 +32,14 @@ private:
     void focusMoved(QWidget* now);
     void giveBack(QWidget* window);
     void closed(QWidget* window);
+    void lookAgain();
 
     // By top-level window: the control that last had the keyboard there, other than the
     // menu bar.
     QHash<QWidget*, QPointer<QWidget>> places_;
+    // The window the last dialog closed stood over, looked at again a moment later.
+    QPointer<QWidget> opener_;
+    QTimer lookAgain_;
 };
 
 bool inMenu(const QWidget* w) {
@@ -72,13 +82,16 @@ void FocusReturn::giveBack(QWidget* window) {
 void FocusReturn::closed(QWidget* window) {
     QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (!opener) return;
-    constexpr int LookAfterMs = 300;
-    QTimer::singleShot(LookAfterMs, this, [opener = QPointer<QWidget>(opener)] {
-        if (opener && opener->isVisible() && !QApplication::activeWindow() &&
-            !QApplication::activePopupWidget() &&
-            (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == opener))
-            opener->activateWindow();
-    });
+    opener_ = opener;
+    lookAgain_.start();
+}
+
+void FocusReturn::lookAgain() {
+    QWidget* opener = opener_;
+    if (opener && opener->isVisible() && !QApplication::activeWindow() &&
+        !QApplication::activePopupWidget() &&
+        (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == opener))
+        opener->activateWindow();
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
