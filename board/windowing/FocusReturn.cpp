@@ -17,6 +17,12 @@ public:
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { focusMoved(now); });
         qApp->installEventFilter(this);
+        // One look for the last window closed: a player who closes windows faster than
+        // that has the keyboard anyway, and no look is left waiting for each.
+        constexpr int LookAfterMs = 300;
+        lookAgain_.setSingleShot(true);
+        lookAgain_.setInterval(LookAfterMs);
+        connect(&lookAgain_, &QTimer::timeout, this, &FocusReturn::lookAgain);
     }
 
 protected:
@@ -26,10 +32,14 @@ private:
     void focusMoved(QWidget* now);
     void giveBack(QWidget* window);
     void closed(QWidget* window);
+    void lookAgain();
 
     // By top-level window: the control that last had the keyboard there, other than the
     // menu bar.
     QHash<QWidget*, QPointer<QWidget>> places_;
+    // The window the last dialog closed stood over, looked at again a moment later.
+    QPointer<QWidget> opener_;
+    QTimer lookAgain_;
 };
 
 bool inMenu(const QWidget* w) {
@@ -65,26 +75,31 @@ void FocusReturn::giveBack(QWidget* window) {
 }
 
 // A window that closes was the one with the keyboard, closed by the player's key or click,
-// and the window manager gives the keyboard to the window it stood over. KWin, under load,
-// sometimes gives it to none, and then no key reaches the game until a click. Where no
+// and the window manager gives the keyboard to the window it stood over. Under fluxbox no
+// window of the game hears of the keyboard coming back, and KWin under load sometimes
+// gives it to none; then no key reaches the game until a click. Where no
 // window has it a moment later, the window it stood over asks for it.
 void FocusReturn::closed(QWidget* window) {
     QWidget* opener = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     if (!opener) return;
-    constexpr int LookAfterMs = 300;
-    QTimer::singleShot(LookAfterMs, this, [opener = QPointer<QWidget>(opener)] {
-        if (opener && opener->isVisible() && !QApplication::activeWindow() &&
-            !QApplication::activePopupWidget() &&
-            (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == opener))
-            opener->activateWindow();
-    });
+    opener_ = opener;
+    lookAgain_.start();
+}
+
+void FocusReturn::lookAgain() {
+    QWidget* opener = opener_;
+    if (opener && opener->isVisible() && !QApplication::activeWindow() &&
+        !QApplication::activePopupWidget() &&
+        (!QApplication::activeModalWidget() || QApplication::activeModalWidget() == opener))
+        opener->activateWindow();
 }
 
 bool FocusReturn::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && watched->isWidgetType()) {
         auto* window = static_cast<QWidget*>(watched);
-        // A dialog the player had the keyboard in, not a tool tip or a menu that goes.
-        if (window->windowType() == Qt::Dialog && window->isActiveWindow() &&
+        // A dialog the player had the keyboard in, not a tool tip or a menu that goes. Qt
+        // has taken the activation from it by now: no window of the game is active.
+        if (window->windowType() == Qt::Dialog && !QApplication::activeWindow() &&
             !event->spontaneous())
             closed(window);
         return false;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <functional>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -163,6 +164,34 @@ QString Session::start(QSize screen, WindowManager manager) {
 QString Session::startWeston(QSize screen) {
     const QString weston = QStandardPaths::findExecutable("weston");
     if (weston.isEmpty()) return "weston is not installed";
+    return startCompositor(screen, [&](const QString& socket) {
+        return spawn(weston, {"--backend=x11-backend.so", "--socket=" + socket,
+                              QString("--width=%1").arg(screen.width()),
+                              QString("--height=%1").arg(screen.height()), "--use-pixman",
+                              "--idle-time=0"});
+    });
+}
+
+QString Session::startKWinWayland(QSize screen) {
+    const QString kwin = QStandardPaths::findExecutable("kwin_wayland");
+    if (kwin.isEmpty()) return "kwin_wayland is not installed";
+    return startCompositor(screen, [&](const QString& socket) -> pid_t {
+        // The packaged binary carries file capabilities, which a container may refuse to
+        // run; a copy has none. It keeps its name, which KWin goes by.
+        const QString dir = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR"))
+                                .filePath(QString("kwin-%1").arg(display_));
+        const QString copy = dir + "/kwin_wayland";
+        QDir().mkpath(dir);
+        if (!QFile::exists(copy) && !QFile::copy(kwin, copy)) return 0;
+        return spawn(QStandardPaths::findExecutable("dbus-run-session"),
+                     {"--", copy, "--x11-display", QString(":%1").arg(display_), "--width",
+                      QString::number(screen.width()), "--height", QString::number(screen.height()),
+                      "--socket", socket});
+    });
+}
+
+QString Session::startCompositor(QSize screen,
+                                 const std::function<pid_t(const QString& socket)>& spawnIt) {
     if (const QString why = startServer(screen); !why.isEmpty()) return why;
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
         runtimeDir_ = QDir::temp().filePath(QString("quorrel-wayland-%1").arg(getpid()));
@@ -171,15 +200,12 @@ QString Session::startWeston(QSize screen) {
         qputenv("XDG_RUNTIME_DIR", runtimeDir_.toLocal8Bit());
     }
     const QString socket = QString("wl-%1").arg(display_);
-    manager_ = GuardedGroup(spawn(weston, {"--backend=x11-backend.so", "--socket=" + socket,
-                                           QString("--width=%1").arg(screen.width()),
-                                           QString("--height=%1").arg(screen.height()),
-                                           "--use-pixman", "--idle-time=0"}));
-    if (!manager_) return "weston did not start";
+    manager_ = GuardedGroup(spawnIt(socket));
+    if (!manager_) return "the compositor did not start";
     const QString path = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(socket);
-    for (int waited = 0; waited < 10000 && manager_.running() && !QFile::exists(path); waited += 20)
+    for (int waited = 0; waited < 20000 && manager_.running() && !QFile::exists(path); waited += 20)
         QThread::msleep(20);
-    if (!QFile::exists(path)) return "weston opened no Wayland socket";
+    if (!QFile::exists(path)) return "the compositor opened no Wayland socket";
     // Its shell's panel and background come up just after the socket.
     QThread::msleep(300);
     qputenv("WAYLAND_DISPLAY", socket.toLocal8Bit());

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -53,6 +54,9 @@ public:
     // one made where none is set) and leaves QT_QPA_PLATFORM unset, so that the platform
     // is the one the game chooses.
     QString startWeston(QSize screen);
+    // The same with KWin's Wayland compositor, nested in the X server likewise, on a
+    // session bus of its own; it draws the windows' title bars itself.
+    QString startKWinWayland(QSize screen);
 
     // The X server's process, for a test that takes the display away.
     pid_t serverPid() const { return server_.leader(); }
@@ -67,6 +71,8 @@ public:
 
 private:
     QString startServer(QSize screen);
+    QString startCompositor(QSize screen,
+                            const std::function<pid_t(const QString& socket)>& spawnIt);
 
     GuardedGroup server_;
     GuardedGroup manager_;

@@ -206,7 +206,10 @@ private slots:
 
 int main(int argc, char** argv) {
     x11kit::Session session;
-    const QString why = session.startWeston(QSize(1366, 768));
+    // weston, or with QUORREL_COMPOSITOR=kwin KWin's compositor.
+    const QString why = qgetenv("QUORREL_COMPOSITOR") == "kwin"
+                            ? session.startKWinWayland(QSize(1366, 768))
+                            : session.startWeston(QSize(1366, 768));
     if (!why.isEmpty()) return x11kit::skip(why);
     // A Wayland session without Xwayland: the game's own choice then is Wayland.
     xDisplay = qgetenv("DISPLAY");

@@ -1,12 +1,13 @@
 // Where the keyboard goes as windows open and close, on a real X server under the window
-// manager QUORREL_WINDOW_MANAGER names (openbox, mutter, kwin, xfwm4 with its compositor),
-// with keys pressed on the server's own keyboard through XTest and clicks made with its
-// pointer, so that the window manager hands the focus around as it does for a player.
+// manager QUORREL_WINDOW_MANAGER names (openbox, mutter, kwin, xfwm4 with its compositor,
+// fluxbox), with keys pressed on the server's own keyboard through XTest and clicks made
+// with its pointer, so that the window manager hands the focus around as it does for a player.
 // Every window takes the keyboard as it opens, and once it has closed the keyboard is
 // where it was before: on the board's cursor or on the button the player had tabbed to,
 // and the next key works there. The test starts its own Xvfb and window manager; without
 // them it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
-// With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston, which
+// With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston (with
+// kwin-wayland, under KWin's compositor, where the menus are walked too), which
 // takes the X server's keyboard as a compositor takes a real one. There a window cannot
 // tell where it stands on the screen, so no click is aimed at it; and weston closes a menu
 // opened by a key as soon as Qt shows it (no menu is ever seen, the menu bar keeps the
@@ -64,8 +65,22 @@ using Strokes = std::vector<Stroke>;
 // A click with the server's pointer on the board's Hints entry.
 const Strokes ClickHints{{0, {}}};
 
+// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" for KWin's compositor.
+bool onKWinWayland() {
+    return qgetenv("QUORREL_FOCUS_ON") == "kwin-wayland";
+}
 bool onWayland() {
-    return qgetenv("QUORREL_FOCUS_ON") == "wayland";
+    return qgetenv("QUORREL_FOCUS_ON") == "wayland" || onKWinWayland();
+}
+
+// The rows a compositor can walk. No click is aimed on Wayland; weston shows no menu opened
+// by a key. KWin's compositor does, but one closed with Esc leaves no window of the game
+// with the keyboard, which the game has not yet been able to take back there.
+bool walked(const Strokes& open, const QStringList& windows) {
+    if (!onWayland()) return true;
+    if (open.front().key == 0) return false;
+    if (onKWinWayland()) return !windows.isEmpty();
+    return open.front().key != H;
 }
 
 x11::XTestKeys* keyboard = nullptr;
@@ -202,7 +217,7 @@ private slots:
         };
         for (bool onButton : {false, true})
             for (const auto& row : rows)
-                if (!onWayland() || (row.open.front().key != 0 && row.open.front().key != H))
+                if (walked(row.open, row.windows))
                     QTest::addRow("%s, from %s", row.name, onButton ? "New Puzzle" : "the cursor")
                         << onButton << row.open << row.windows << row.close;
     }
@@ -287,8 +302,9 @@ private slots:
 int main(int argc, char** argv) {
     const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
     x11kit::Session session;
-    const QString why =
-        onWayland() ? session.startWeston({1600, 1000}) : session.start({1600, 1000}, manager);
+    const QString why = onKWinWayland() ? session.startKWinWayland({1600, 1000})
+                        : onWayland()   ? session.startWeston({1600, 1000})
+                                        : session.start({1600, 1000}, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
     if (onWayland()) {
         if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
