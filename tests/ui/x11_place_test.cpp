@@ -284,8 +284,23 @@ int main(int argc, char** argv) {
     {
         // A client stays connected, so that the server keeps the monitors; one that left
         // just before may still be resetting it, so they are set until they stay.
-        const x11kit::OtherClient keeper;
-        if (!keeper.connected() || !twoMonitors()) {
+        //
+        // The monitors are set once the window manager has set itself up. The right one has
+        // no output of its own (Xvfb has one), and a window manager that goes by outputs
+        // (GTK's, so xfwm4) reads the left one alone: it would keep every window off the
+        // right, where the game is asked to put them. Set afterwards, they are the game's
+        // (Qt's), and the window manager keeps the one screen the width of both it read.
+        x11kit::OtherClient keeper;
+        for (QElapsedTimer waited; keeper.connected() && !keeper.windowManagerRunning();) {
+            if (!waited.isValid()) waited.start();
+            if (waited.elapsed() > 20000) break;
+            QThread::msleep(50);
+        }
+        if (!keeper.connected() || !keeper.windowManagerRunning()) {
+            std::printf("FAIL: %s did not take the screen\n", qPrintable(x11kit::nameOf(manager)));
+            return 1;
+        }
+        if (!twoMonitors()) {
             std::printf("FAIL: xrandr could not set two monitors\n");
             return 1;
         }
