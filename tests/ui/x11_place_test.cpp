@@ -138,6 +138,31 @@ private slots:
         }
     }
 
+    // The window manager moves a board late in its first showing, once it has been seen in
+    // place (as some do once they have done framing it, or a loaded one does): it goes back
+    // to where the game put it, which a hold of the first showing much shorter than that
+    // would take for the player's place.
+    void lateMoveOfANewBoardIsUndone_data() {
+        QTest::addColumn<int>("lateMs");
+        for (int ms : {300, 600, 900})
+            QTest::newRow(qPrintable(QString("%1 ms").arg(ms))) << ms;
+    }
+
+    void lateMoveOfANewBoardIsUndone() {
+        QFETCH(int, lateMs);
+        testkit::flow().showBoard(3);
+        BoardWindow* board = testkit::flow().board();
+        QVERIFY(board);
+        QVERIFY(
+            QTest::qWaitFor([board] { return board->frameGeometry() != board->geometry(); }, 5000));
+        QTest::qWait(lateMs);
+        const QPoint placed = corner(board);
+        other_.move(idOf(board), placed + QPoint(200, 100));
+        QTest::qWait(SettleMs);
+        QVERIFY2(corner(board) == placed, qPrintable("board at " + text(board->frameGeometry()) +
+                                                     ", put at " + text({placed, QSize(1, 1)})));
+    }
+
     // A title bar's maximise, three times over: each is undone, and the board goes back to
     // where the player had it, not to where it first came.
     void forcedMaximiseIsUndoneEveryTime() {
