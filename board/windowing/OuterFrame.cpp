@@ -333,6 +333,9 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
         prepareToShow();
         // A platform that knows the frame already (the offscreen one) has it taken in at once.
         refresh();
+        // Framed as it is shown, the window has no window manager that could place it
+        // (a window manager frames it only once it is mapped): nothing to hold it against.
+        if (!frameOf(window_).isNull()) putBacks_ = 0;
         QTimer::singleShot(0, this, [this] { shown(); });
         break;
     case QEvent::Hide:
