@@ -262,21 +262,18 @@ void OuterFrame::watchScreen() {
     }
 }
 
-// Right after it is shown, the window manager may have placed the window itself: it is
-// put back once. Or it may have taken the position for the inside of the frame, which Qt
-// may only learn of after it has taken the frame's arrival for the window being in place:
-// that is put right a few times, in case a window manager insists. A player moves a
-// window by its frame, which never looks like that. Once the window has been seen framed
-// where it was asked to go, it is left alone.
+// Right after it is shown, the window manager may have placed the window itself, or moved
+// it once it had been seen in place, or taken the position for the inside of the frame,
+// which Qt may only learn of after it has taken the frame's arrival for the window being in
+// place: it is put back, a few times at most, until the hold is over. A player moves a
+// window later than that.
 void OuterFrame::putBack() {
     if (putBacks_ <= 0 || (!replace && !keeping_)) return;
     const QPoint corner = window_->frameGeometry().topLeft();
-    // Holding the player's place, the window manager may still move the window on its own
-    // once it has been seen there (fluxbox, taking a maximise back): held to the end.
-    if (corner == asked_) {
-        if (!frame_.isNull() && !keeping_) putBacks_ = 0;
-        return;
-    }
+    // The window manager may still move the window on its own once it has been seen there
+    // (one done framing it late on a loaded machine, fluxbox taking a maximise back): held
+    // to the end.
+    if (corner == asked_) return;
     const bool insideTaken = window_->geometry().topLeft() == asked_;
     if (keeping_) {
         --putBacks_;
@@ -290,7 +287,7 @@ void OuterFrame::putBack() {
         asked_ = target;
         return;
     }
-    putBacks_ = insideTaken ? putBacks_ - 1 : 0;
+    --putBacks_;
     putBackNow();
 }
 
@@ -336,6 +333,9 @@ bool OuterFrame::eventFilter(QObject* watched, QEvent* event) {
         prepareToShow();
         // A platform that knows the frame already (the offscreen one) has it taken in at once.
         refresh();
+        // Framed as it is shown, the window has no window manager that could place it
+        // (a window manager frames it only once it is mapped): nothing to hold it against.
+        if (!frameOf(window_).isNull()) putBacks_ = 0;
         QTimer::singleShot(0, this, [this] { shown(); });
         break;
     case QEvent::Hide:

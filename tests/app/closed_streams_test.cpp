@@ -55,6 +55,12 @@ private slots:
             if (required) QFAIL(qPrintable(why));
             QSKIP(qPrintable(why));
         }
+        // The first game is started once openbox has taken the screen: one mapped before
+        // that is given the keyboard by nobody, and the first key pressed went nowhere.
+        quorrel::x11kit::OtherClient other;
+        QVERIFY(other.connected());
+        QVERIFY2(QTest::qWaitFor([&other] { return other.windowManagerRunning(); }, 20000),
+                 "openbox did not take the screen");
     }
 
     void startsAndPlays_data() {

@@ -348,6 +348,16 @@ bool OtherClient::connected() const {
     return xcb_connection_has_error(connection_) == 0;
 }
 
+bool OtherClient::windowManagerRunning() {
+    const unsigned check = atom("_NET_SUPPORTING_WM_CHECK");
+    auto* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, root_, check, XCB_ATOM_WINDOW, 0, 1),
+        nullptr);
+    const bool named = reply && xcb_get_property_value_length(reply) >= 4;
+    std::free(reply);
+    return named;
+}
+
 unsigned OtherClient::atom(const char* name) {
     auto* reply = xcb_intern_atom_reply(
         connection_, xcb_intern_atom(connection_, 0, std::uint16_t(std::strlen(name)), name),

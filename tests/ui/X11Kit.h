@@ -131,6 +131,9 @@ public:
     OtherClient& operator=(const OtherClient&) = delete;
 
     bool connected() const;
+    // Whether a window manager has taken the screen: it names its check window on the root
+    // once it has set itself up (and read the monitors it goes by).
+    bool windowManagerRunning();
     // A ConfigureRequest moving the window to (x, y), as a program moving it does; the
     // window manager decides what the point means for the frame.
     void move(unsigned window, QPoint at);

@@ -138,6 +138,31 @@ private slots:
         }
     }
 
+    // The window manager moves a board late in its first showing, once it has been seen in
+    // place (as some do once they have done framing it, or a loaded one does): it goes back
+    // to where the game put it, which a hold of the first showing much shorter than that
+    // would take for the player's place.
+    void lateMoveOfANewBoardIsUndone_data() {
+        QTest::addColumn<int>("lateMs");
+        for (int ms : {300, 600, 900})
+            QTest::newRow(qPrintable(QString("%1 ms").arg(ms))) << ms;
+    }
+
+    void lateMoveOfANewBoardIsUndone() {
+        QFETCH(int, lateMs);
+        testkit::flow().showBoard(3);
+        BoardWindow* board = testkit::flow().board();
+        QVERIFY(board);
+        QVERIFY(
+            QTest::qWaitFor([board] { return board->frameGeometry() != board->geometry(); }, 5000));
+        QTest::qWait(lateMs);
+        const QPoint placed = corner(board);
+        other_.move(idOf(board), placed + QPoint(200, 100));
+        QTest::qWait(SettleMs);
+        QVERIFY2(corner(board) == placed, qPrintable("board at " + text(board->frameGeometry()) +
+                                                     ", put at " + text({placed, QSize(1, 1)})));
+    }
+
     // A title bar's maximise, three times over: each is undone, and the board goes back to
     // where the player had it, not to where it first came.
     void forcedMaximiseIsUndoneEveryTime() {
@@ -291,8 +316,23 @@ int main(int argc, char** argv) {
     {
         // A client stays connected, so that the server keeps the monitors; one that left
         // just before may still be resetting it, so they are set until they stay.
-        const x11kit::OtherClient keeper;
-        if (!keeper.connected() || !twoMonitors()) {
+        //
+        // The monitors are set once the window manager has set itself up. The right one has
+        // no output of its own (Xvfb has one), and a window manager that goes by outputs
+        // (GTK's, so xfwm4) reads the left one alone: it would keep every window off the
+        // right, where the game is asked to put them. Set afterwards, they are the game's
+        // (Qt's), and the window manager keeps the one screen the width of both it read.
+        x11kit::OtherClient keeper;
+        for (QElapsedTimer waited; keeper.connected() && !keeper.windowManagerRunning();) {
+            if (!waited.isValid()) waited.start();
+            if (waited.elapsed() > 20000) break;
+            QThread::msleep(50);
+        }
+        if (!keeper.connected() || !keeper.windowManagerRunning()) {
+            std::printf("FAIL: %s did not take the screen\n", qPrintable(x11kit::nameOf(manager)));
+            return 1;
+        }
+        if (!twoMonitors()) {
             std::printf("FAIL: xrandr could not set two monitors\n");
             return 1;
         }
