@@ -1,13 +1,14 @@
 #include "X11Kit.h"
 
+#include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QThread>
-#include <QElapsedTimer>
 #include <QTest>
+#include <QThread>
 #include <QWidget>
 
 #include <csignal>
@@ -316,6 +317,18 @@ int skip(const QString& why) {
     }
     std::printf("SKIP: %s\n", qPrintable(why));
     return 77;
+}
+
+int runOnX11(QSize screen, int argc, char** argv, const std::function<int()>& run) {
+    const WindowManager manager = windowManagerFromEnvironment();
+    Session session;
+    if (const QString why = session.start(screen, manager); !why.isEmpty()) return skip(why);
+    QApplication app(argc, argv);
+    if (!Session::waitForWindowManager()) {
+        std::printf("FAIL: %s framed no window\n", qPrintable(nameOf(manager)));
+        return 1;
+    }
+    return run();
 }
 
 bool Session::waitForWindowManager() {

@@ -168,4 +168,9 @@ bool xrandr(const QStringList& arguments);
 // skipped, or a failure where sessionRequired(). Prints why.
 int skip(const QString& why);
 
+// A test's main on X11: a session on `screen` under the window manager
+// QUORREL_WINDOW_MANAGER names, the application, a wait until the window manager frames a
+// window, then `run` (which makes and runs the test) while all of them live.
+int runOnX11(QSize screen, int argc, char** argv, const std::function<int()>& run);
+
 } // namespace quorrel::x11kit

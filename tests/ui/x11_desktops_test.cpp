@@ -269,17 +269,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
-    x11kit::Session session;
-    const QString why = session.start(Screen, manager);
-    if (!why.isEmpty()) return x11kit::skip(why);
-    QApplication app(argc, argv);
-    if (!x11kit::Session::waitForWindowManager()) {
-        std::printf("FAIL: %s framed no window\n", qPrintable(x11kit::nameOf(manager)));
-        return 1;
-    }
-    X11DesktopsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return x11kit::runOnX11(Screen, argc, argv, [&] {
+        X11DesktopsTest test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "x11_desktops_test.moc"

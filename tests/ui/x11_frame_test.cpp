@@ -141,16 +141,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    x11kit::Session session;
-    const QString why = session.start(Screen);
-    if (!why.isEmpty()) return x11kit::skip(why);
-    QApplication app(argc, argv);
-    if (!x11kit::Session::waitForWindowManager()) {
-        std::printf("FAIL: openbox framed no window\n");
-        return 1;
-    }
-    X11FrameTest test;
-    return QTest::qExec(&test, argc, argv);
+    return x11kit::runOnX11(Screen, argc, argv, [&] {
+        X11FrameTest test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "x11_frame_test.moc"

@@ -74,16 +74,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    x11kit::Session session;
-    const QString why = session.start({1024, 768});
-    if (!why.isEmpty()) return x11kit::skip(why);
-    QApplication app(argc, argv);
-    if (!x11kit::Session::waitForWindowManager()) {
-        std::printf("FAIL: openbox framed no window\n");
-        return 1;
-    }
-    X11ForgedDragTest test;
-    return QTest::qExec(&test, argc, argv);
+    return x11kit::runOnX11({1024, 768}, argc, argv, [&] {
+        X11ForgedDragTest test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "x11_forged_drag_test.moc"

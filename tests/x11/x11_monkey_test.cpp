@@ -134,15 +134,10 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    x11kit::Session session;
-    if (const QString why = session.start({1280, 1024}); !why.isEmpty()) return x11kit::skip(why);
-    QApplication app(argc, argv);
-    if (!x11kit::Session::waitForWindowManager()) {
-        std::printf("FAIL: openbox framed no window\n");
-        return 1;
-    }
-    X11MonkeyTest test;
-    return QTest::qExec(&test, argc, argv);
+    return x11kit::runOnX11({1280, 1024}, argc, argv, [&] {
+        X11MonkeyTest test;
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 #include "x11_monkey_test.moc"
