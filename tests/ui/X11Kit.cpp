@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
@@ -317,6 +318,14 @@ int skip(const QString& why) {
     }
     std::printf("SKIP: %s\n", qPrintable(why));
     return 77;
+}
+
+QString useQtWaylandPlatform() {
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                       "/platforms/libqwayland-generic.so"))
+        return "Qt's Wayland platform (qt6-wayland) is not installed";
+    qputenv("QT_QPA_PLATFORM", "wayland");
+    return {};
 }
 
 int runOnX11(QSize screen, int argc, char** argv, const std::function<int()>& run) {

@@ -168,6 +168,10 @@ bool xrandr(const QStringList& arguments);
 // skipped, or a failure where sessionRequired(). Prints why.
 int skip(const QString& why);
 
+// Asks Qt's native Wayland platform for the application to come, on the compositor a
+// session started; why not where that platform (qt6-wayland) is not installed.
+QString useQtWaylandPlatform();
+
 // A test's main on X11: a session on `screen` under the window manager
 // QUORREL_WINDOW_MANAGER names, the application, a wait until the window manager frames a
 // window, then `run` (which makes and runs the test) while all of them live.

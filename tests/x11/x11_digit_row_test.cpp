@@ -21,8 +21,6 @@
 #include "Game.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLibraryInfo>
 #include <QTimer>
 #include <QtTest>
 
@@ -215,10 +213,8 @@ int main(int argc, char** argv) {
     if (QStandardPaths::findExecutable("setxkbmap").isEmpty())
         return x11kit::skip("setxkbmap is not installed");
     if (onWayland()) {
-        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           "/platforms/libqwayland-generic.so"))
-            return x11kit::skip("Qt's Wayland platform (qt6-wayland) is not installed");
-        qputenv("QT_QPA_PLATFORM", "wayland");
+        if (const QString why = x11kit::useQtWaylandPlatform(); !why.isEmpty())
+            return x11kit::skip(why);
     }
     QApplication app(argc, argv);
     if (!onWayland() && !x11kit::Session::waitForWindowManager()) {

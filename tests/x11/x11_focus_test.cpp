@@ -24,8 +24,6 @@
 #include "StartWindow.h"
 
 #include <QApplication>
-#include <QFile>
-#include <QLibraryInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
@@ -307,10 +305,8 @@ int main(int argc, char** argv) {
                                         : session.start({1600, 1000}, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
     if (onWayland()) {
-        if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
-                           "/platforms/libqwayland-generic.so"))
-            return x11kit::skip("Qt's Wayland platform (qt6-wayland) is not installed");
-        qputenv("QT_QPA_PLATFORM", "wayland");
+        if (const QString why = x11kit::useQtWaylandPlatform(); !why.isEmpty())
+            return x11kit::skip(why);
     }
     QApplication app(argc, argv);
     if (!onWayland() && !x11kit::Session::waitForWindowManager()) {
