@@ -32,11 +32,17 @@ constexpr int UnmaximisesPerSecond = 12;
 // How long a window manager may take to restore a minimised window.
 constexpr int RestoreMs = 200;
 
+// A frame that does not go round the window is none yet. KWin maps a new frame at 1x1 in
+// the screen's corner before it sizes it, and Qt, asked before KWin names the frame, reads
+// that one: taken for the frame, its negative sides gave How an inside of twice its size
+// (1069x941), which KWin then pulled up into the screen, 200 px too high.
 QMargins frameOf(const QWidget* window) {
     const QRect outer = window->frameGeometry();
     const QRect inner = window->geometry();
-    return {inner.left() - outer.left(), inner.top() - outer.top(),
-            outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    const QMargins frame{inner.left() - outer.left(), inner.top() - outer.top(),
+                         outer.right() - inner.right(), outer.bottom() - inner.bottom()};
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0) return {};
+    return frame;
 }
 
 QSize across(QMargins m) { return {m.left() + m.right(), m.top() + m.bottom()}; }

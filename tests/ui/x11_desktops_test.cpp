@@ -95,13 +95,16 @@ void controlsInside(QWidget* window) {
              qPrintable(window->objectName() + " is smaller than its design"));
 }
 
-// Watches each window of `name` the game creates from the moment it exists on the server.
+// Watches each window of these names the game creates from the moment it exists on the
+// server, one at a time.
 class Watcher : public QObject {
 public:
-    explicit Watcher(QString name) : name_(std::move(name)) { qApp->installEventFilter(this); }
+    explicit Watcher(QStringList names) : names_(std::move(names)) {
+        qApp->installEventFilter(this);
+    }
     bool eventFilter(QObject* o, QEvent* e) override {
         // A window that goes loses its id too; the next one may already be watched.
-        if (e->type() == QEvent::WinIdChange && o->objectName() == name_)
+        if (e->type() == QEvent::WinIdChange && names_.contains(o->objectName()))
             if (const WId id = static_cast<QWidget*>(o)->internalWinId()) watch.watch(unsigned(id));
         return false;
     }
@@ -119,26 +122,30 @@ public:
                        .arg(sample.inside.y())
                        .arg(sample.inside.width())
                        .arg(sample.inside.height());
-        // KWin shows every new window in the screen's top-left corner for a few
-        // milliseconds before it puts it where it was asked to go, a plain Qt window too.
+        // KWin maps every new frame at 1x1 in the screen's top-left corner for a few
+        // milliseconds before it puts it where it was asked to go, a plain Qt window's too:
+        // the window in it is seen there at its own size, and shows a pixel of itself.
         const bool kwin = x11kit::windowManagerFromEnvironment() == x11kit::WindowManager::KWin;
         for (const auto& sample : seen)
-            if (!(kwin && sample.inside.topLeft() == QPoint(0, 0)))
-                QVERIFY2(!sample.viewable || sample.inside == final, qPrintable("seen:" + all));
+            if (!(kwin && sample.inside == QRect(QPoint(0, 0), final.size())))
+                QVERIFY2(!sample.viewable || sample.inside == final,
+                         qPrintable(window->objectName() + " seen:" + all));
     }
     x11kit::MapWatch watch;
 
 private:
-    QString name_;
+    QStringList names_;
 };
 
 // Opens modal windows one after the other: each must be `names[i]`, is checked once it
-// has settled, then gets `keys[i]`, which closes it and may open the next.
+// has settled (the game's own windows also for having appeared once, in place), then gets
+// `keys[i]`, which closes it and may open the next.
 void walkModals(const std::function<void()>& open, const QStringList& names,
                 const QList<QKeyCombination>& keys) {
     testkit::ModalScript script;
+    Watcher watcher(names);
     for (qsizetype i = 0; i < names.size(); ++i)
-        script << [&names, &keys, i](QDialog* modal) {
+        script << [&names, &keys, &watcher, i](QDialog* modal) {
             QElapsedTimer since;
             since.start();
             QCOMPARE(modal->objectName(), names[i]);
@@ -153,6 +160,7 @@ void walkModals(const std::function<void()>& open, const QStringList& names,
             QVERIFY2(framed, qPrintable(modal->objectName() + " never came up framed and active"));
             QTest::qWait(int(std::max<qint64>(0, 1200 - since.elapsed())));
             controlsInside(modal);
+            if (FixedWindow::of(modal)) watcher.verifyAppearedOnce(modal);
             QTest::keyClick(QApplication::focusWidget(), keys[i].key(),
                             keys[i].keyboardModifiers());
         };
@@ -179,7 +187,7 @@ private slots:
 
     // The first window of the process, before any frame has been seen.
     void startWindowAppearsOnceInPlace() {
-        Watcher watcher("StartWindow");
+        Watcher watcher({"StartWindow"});
         testkit::flow().showStartWindow();
         StartWindow* start = testkit::flow().startWindow();
         QVERIFY(settled(start));
@@ -203,7 +211,7 @@ private slots:
         key(Qt::Key_Home);
         for (int i = 3; i < n; ++i)
             key(Qt::Key_Down);
-        Watcher watcher("BoardWindow");
+        Watcher watcher({"BoardWindow"});
         key(Qt::Key_Return);
         QPointer<BoardWindow> board = testkit::flow().board();
         QVERIFY(board && settled(board));
