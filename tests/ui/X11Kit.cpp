@@ -71,6 +71,11 @@ ManagerCommand commandOf(WindowManager manager) {
     // It takes over from no other: the old one is ended first.
     case WindowManager::Fluxbox:
         return {"fluxbox", {}, false};
+    // Its own configuration as installed, whatever the tester's own says: the floating
+    // layout a player of awesome has unless they chose tiling, where a window has no place
+    // of its own to keep.
+    case WindowManager::Awesome:
+        return {"awesome", {"--replace", "-c", "/etc/xdg/awesome/rc.lua"}, false};
     case WindowManager::Openbox: break;
     }
     return {"openbox", {"--replace"}, false};
@@ -121,6 +126,7 @@ WindowManager windowManagerFromEnvironment() {
     if (name == "kwin") return WindowManager::KWin;
     if (name == "xfwm4") return WindowManager::Xfwm4;
     if (name == "fluxbox") return WindowManager::Fluxbox;
+    if (name == "awesome") return WindowManager::Awesome;
     return WindowManager::Openbox;
 }
 

@@ -21,11 +21,13 @@ namespace quorrel::x11kit {
 // The window managers the tests run under, each with a frame of its own: openbox's slim
 // one, GNOME's (mutter) and KDE's (KWin with Breeze) tall title bars, Xfce's (xfwm4, with
 // its compositor on, as Xfce starts it), which hands the keyboard out its own way, and
-// fluxbox, which maximises a window that asks for no maximise box.
-enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, Fluxbox };
+// fluxbox, which maximises a window that asks for no maximise box, and awesome as Debian
+// installs it: floating windows (its first layout), each new one placed by awesome clear of
+// the others, wherever it asked to go.
+enum class WindowManager { Openbox, Mutter, KWin, Xfwm4, Fluxbox, Awesome };
 
 // The window manager named by QUORREL_WINDOW_MANAGER ("openbox", "mutter", "kwin",
-// "xfwm4" or "fluxbox"; openbox unless set).
+// "xfwm4", "fluxbox" or "awesome"; openbox unless set).
 WindowManager windowManagerFromEnvironment();
 QString nameOf(WindowManager manager);
 
