@@ -1,6 +1,7 @@
 #include "OuterFrame.h"
 
 #include "FrameEstimate.h"
+#include "KeptMaximise.h"
 #include "Twips.h"
 #include "WindowSystem.h"
 
@@ -321,6 +322,14 @@ void OuterFrame::undoMaximise() {
     QTimer::singleShot(RestoreMs, this, [this] {
         restoring_ = false;
         if (!window_->isVisible()) return;
+        // One that keeps the maximise all the same, and with it the window where it parked
+        // it, lets go of a window withdrawn and shown anew, which comes back unmaximised.
+        if (maximiseKeptByWindowManager(window_)) {
+            window_->hide();
+            forgetWindowManagerStates(window_);
+            window_->show();
+            return;
+        }
         if (window_->size() != innerSize()) window_->resize(innerSize());
         holdAt(kept_);
     });
