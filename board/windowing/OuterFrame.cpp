@@ -323,10 +323,13 @@ void OuterFrame::undoMaximise() {
         restoring_ = false;
         if (!window_->isVisible()) return;
         // One that keeps the maximise all the same, and with it the window where it parked
-        // it, lets go of a window withdrawn and shown anew, which comes back unmaximised.
+        // it, lets go of a window withdrawn and shown anew, which comes back unmaximised,
+        // and where the player had it.
         if (maximiseKeptByWindowManager(window_)) {
             window_->hide();
             forgetWindowManagerStates(window_);
+            // Hidden, the window takes the corner of its frame from the widget's own place.
+            window_->move(kept_);
             window_->show();
             return;
         }
