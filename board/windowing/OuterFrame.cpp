@@ -113,6 +113,7 @@ void OuterFrame::prepareToShow() {
     apply();
     if (relayout) relayout();
     if (replace) replace();
+    placedOn_ = window_->screen();
     putBacks_ = HoldTries;
 }
 
@@ -219,11 +220,16 @@ void OuterFrame::holdAt(QPoint at) {
     });
 }
 
+// A window manager that placed the window on another monitor has Qt take that one for the
+// window's: it goes back to the monitor it was placed on before the rule is asked again.
 void OuterFrame::putBackNow() {
-    if (keeping_)
+    if (keeping_) {
         moveFrameTo(asked_);
-    else if (replace)
-        replace();
+        return;
+    }
+    QWindow* handle = window_->windowHandle();
+    if (placedOn_ && handle && handle->screen() != placedOn_) handle->setScreen(placedOn_);
+    if (replace) replace();
 }
 
 QRect OuterFrame::availableArea(const QWidget* window) {

@@ -3,7 +3,9 @@
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
+#include <QScreen>
 #include <QSize>
 
 #include <functional>
@@ -97,6 +99,9 @@ private:
     int holds_ = 0;
     bool screenWatched_ = false;
     QMetaObject::Connection screenSignals_[2];
+    // The monitor the window was placed on as it was first shown, which the first showing's
+    // put-backs keep to.
+    QPointer<QScreen> placedOn_;
     // Forced maximises undone within the last second: a window manager that insists on
     // one is not fought without end.
     int unmaximises_ = 0;
