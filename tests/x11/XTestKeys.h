@@ -18,8 +18,11 @@ public:
     virtual ~XTestKeys() = default;
 
     // Presses the keys at `held` in turn, taps `key` and lets the held ones go in the
-    // reverse order. Returns at once: the application reads them when it runs.
-    virtual void tap(unsigned key, const std::vector<unsigned>& held = {}) = 0;
+    // reverse order. Returns at once: the application reads them when it runs. With
+    // `holdMs`, `key` stays down that long, as a player's finger keeps it, while the
+    // application runs on: a Wayland compositor grants a menu's grab only for the latest key
+    // event, so a menu opened by a key whose release came with its press is closed at once.
+    virtual void tap(unsigned key, const std::vector<unsigned>& held = {}, int holdMs = 0) = 0;
 };
 
 // Sets the X server's keyboard to the named XKB layout, as `setxkbmap` does from a

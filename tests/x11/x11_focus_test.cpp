@@ -7,11 +7,9 @@
 // and the next key works there. The test starts its own Xvfb and window manager; without
 // them it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
 // With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston (with
-// kwin-wayland, under KWin's compositor, where the menus are walked too), which
+// kwin-wayland, under KWin's compositor), which
 // takes the X server's keyboard as a compositor takes a real one. There a window cannot
-// tell where it stands on the screen, so no click is aimed at it; and weston closes a menu
-// opened by a key as soon as Qt shows it (no menu is ever seen, the menu bar keeps the
-// keyboard), so the menus are walked on X11 only.
+// tell where it stands on the screen, so no click is aimed at it.
 #include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
@@ -71,14 +69,10 @@ bool onWayland() {
     return qgetenv("QUORREL_FOCUS_ON") == "wayland" || onKWinWayland();
 }
 
-// The rows a compositor can walk. No click is aimed on Wayland; weston shows no menu opened
-// by a key. KWin's compositor does, but one closed with Esc leaves no window of the game
-// with the keyboard, which the game has not yet been able to take back there.
-bool walked(const Strokes& open, const QStringList& windows) {
-    if (!onWayland()) return true;
-    if (open.front().key == 0) return false;
-    if (onKWinWayland()) return !windows.isEmpty();
-    return open.front().key != H;
+// The rows a compositor can walk: on Wayland a window cannot tell where it stands on the
+// screen, so no click is aimed there.
+bool walked(const Strokes& open) {
+    return !onWayland() || open.front().key != 0;
 }
 
 x11::XTestKeys* keyboard = nullptr;
@@ -99,7 +93,11 @@ void strike(const Strokes& strokes) {
                 bar, Qt::LeftButton,
                 bar->actionGeometry(board->menuEntry(BoardWindow::Entry::Hints)).center());
         } else {
-            keyboard->tap(s.key, s.held);
+            // Held as long as a player's finger holds it: weston grants a menu's grab only
+            // for the latest key event, and KWin's compositor gives the keyboard back to the
+            // board after a menu closed by Esc only on the next key event, the Esc's release.
+            constexpr int HoldMs = 80;
+            keyboard->tap(s.key, s.held, HoldMs);
         }
         // One at a time, as a player's: a menu opens before the next key comes.
         QTest::qWait(150);
@@ -215,7 +213,7 @@ private slots:
         };
         for (bool onButton : {false, true})
             for (const auto& row : rows)
-                if (walked(row.open, row.windows))
+                if (walked(row.open))
                     QTest::addRow("%s, from %s", row.name, onButton ? "New Puzzle" : "the cursor")
                         << onButton << row.open << row.windows << row.close;
     }
