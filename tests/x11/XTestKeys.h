@@ -25,6 +25,12 @@ public:
     virtual void tap(unsigned key, const std::vector<unsigned>& held = {}, int holdMs = 0) = 0;
 };
 
+// The same keyboard for a compositor that takes no input from the X server (sway's
+// headless one): each tap runs wtype, which types into the Wayland display through a virtual
+// keyboard, the keys by the names the X server's layout gives their places. A tap starts
+// once the one before it has ended. Null without an X display to read the names from.
+std::unique_ptr<XTestKeys> wtypeKeys();
+
 // Sets the X server's keyboard to the named XKB layout, as `setxkbmap` does from a
 // desktop's keyboard settings; returns why it could not, or an empty string.
 QString setLayout(const QString& layout);

@@ -7,9 +7,9 @@
 // and the next key works there. The test starts its own Xvfb and window manager; without
 // them it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
 // With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston (with
-// kwin-wayland, under KWin's compositor), which
-// takes the X server's keyboard as a compositor takes a real one. There a window cannot
-// tell where it stands on the screen, so no click is aimed at it.
+// kwin-wayland, under KWin's compositor), which takes the X server's keyboard as a
+// compositor takes a real one; with sway, under sway, which takes its keys from wtype.
+// There a window cannot tell where it stands on the screen, so no click is aimed at it.
 #include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
@@ -61,12 +61,12 @@ using Strokes = std::vector<Stroke>;
 // A click with the server's pointer on the board's Hints entry.
 const Strokes ClickHints{{0, {}}};
 
-// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" for KWin's compositor.
-bool onKWinWayland() {
-    return qgetenv("QUORREL_FOCUS_ON") == "kwin-wayland";
+// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" for KWin's compositor, "sway".
+QByteArray compositor() {
+    return qgetenv("QUORREL_FOCUS_ON");
 }
 bool onWayland() {
-    return qgetenv("QUORREL_FOCUS_ON") == "wayland" || onKWinWayland();
+    return !compositor().isEmpty();
 }
 
 // The rows a compositor can walk: on Wayland a window cannot tell where it stands on the
@@ -298,9 +298,11 @@ private slots:
 int main(int argc, char** argv) {
     const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
     x11kit::Session session;
-    const QString why = onKWinWayland() ? session.startKWinWayland({1600, 1000})
-                        : onWayland()   ? session.startWeston({1600, 1000})
-                                        : session.start({1600, 1000}, manager);
+    const QByteArray on = compositor();
+    const QString why = on == "kwin-wayland" ? session.startKWinWayland({1600, 1000})
+                        : on == "sway"       ? session.startSway({1600, 1000})
+                        : onWayland()        ? session.startWeston({1600, 1000})
+                                             : session.start({1600, 1000}, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
     if (onWayland()) {
         if (const QString why = x11kit::useQtWaylandPlatform(); !why.isEmpty())
@@ -311,7 +313,8 @@ int main(int argc, char** argv) {
         std::printf("FAIL: %s framed no window\n", qPrintable(x11kit::nameOf(manager)));
         return 1;
     }
-    const std::unique_ptr<x11::XTestKeys> keys = x11::XTestKeys::open();
+    const std::unique_ptr<x11::XTestKeys> keys =
+        on == "sway" ? x11::wtypeKeys() : x11::XTestKeys::open();
     const std::unique_ptr<monkeykit::Hands> hands = x11::xtestHands();
     if (!keys || !hands) return x11kit::skip("the X server has no XTest");
     keyboard = keys.get();
