@@ -96,7 +96,7 @@ void strike(const Strokes& strokes) {
             // Held as long as a player's finger holds it: weston grants a menu's grab only
             // for the latest key event, and KWin's compositor gives the keyboard back to the
             // board after a menu closed by Esc only on the next key event, the Esc's release.
-            constexpr int HoldMs = 80;
+            constexpr int HoldMs = 120;
             keyboard->tap(s.key, s.held, HoldMs);
         }
         // One at a time, as a player's: a menu opens before the next key comes.
