@@ -9,17 +9,24 @@
 // With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston (with
 // kwin-wayland, under KWin's compositor), which takes the X server's keyboard as a
 // compositor takes a real one; with sway, under sway, which takes its keys from wtype.
-// There a window cannot tell where it stands on the screen, so no click is aimed at it.
+// There a window cannot tell where it stands on the screen, so no click is aimed at it; a
+// drag is, where the window reports the pointer (not under sway, which has none).
 #include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
 #include "X11Kit.h"
+#include "XTestDisplay.h"
 #include "XTestHands.h"
 #include "XTestKeys.h"
 
+#include "BoardKit.h"
 #include "BoardWindow.h"
 #include "GameFlow.h"
+#include "PileLabel.h"
+#include "Square.h"
 #include "StartWindow.h"
+
+#include "BoardState.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -28,6 +35,10 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <optional>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 using namespace quorrel;
 using namespace quorrel::ui;
@@ -58,8 +69,11 @@ struct Stroke {
 };
 using Strokes = std::vector<Stroke>;
 
-// A click with the server's pointer on the board's Hints entry.
-const Strokes ClickHints{{0, {}}};
+// Not keys: a click with the server's pointer on the board's Hints entry, and a pile
+// domino dragged with it to where it belongs on the board.
+enum Gesture : unsigned { Click = 0, Drag = 1 };
+const Strokes ClickHints{{Click, {}}};
+const Strokes DragADomino{{Drag, {}}};
 
 // QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" for KWin's compositor, "sway".
 QByteArray compositor() {
@@ -70,9 +84,12 @@ bool onWayland() {
 }
 
 // The rows a compositor can walk: on Wayland a window cannot tell where it stands on the
-// screen, so no click is aimed there.
+// screen, so no click is aimed there; a drag is, by the window's report of the pointer,
+// except under sway, which takes no pointer from the X server.
 bool walked(const Strokes& open) {
-    return !onWayland() || open.front().key != 0;
+    if (!onWayland()) return true;
+    if (open.front().key == Click) return false;
+    return open.front().key != Drag || compositor() != "sway";
 }
 
 x11::XTestKeys* keyboard = nullptr;
@@ -84,9 +101,82 @@ QString nameOf(const QWidget* window) {
     return window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
 }
 
+// Where the window's inside stands on a Wayland compositor's screen, which the window is
+// not told: the server's pointer sweeps the screen until the window reports it under it.
+// weston moves its pointer by the server's pointer's moves, so the sweep starts with both
+// pushed into the top-left corner.
+std::optional<QPoint> insideOnScreen(QWidget* window, _XDisplay* display) {
+    struct Report : QObject {
+        std::optional<QPointF> at;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove)
+                at = static_cast<QMouseEvent*>(event)->position();
+            return false;
+        }
+    } report;
+    window->windowHandle()->installEventFilter(&report);
+    const QSize screen = window->screen()->size();
+    constexpr int Step = 40;
+    XTestFakeMotionEvent(display, -1, screen.width() - 1, screen.height() - 1, CurrentTime);
+    XTestFakeMotionEvent(display, -1, 0, 0, CurrentTime);
+    for (int y = Step / 2; y < screen.height() && !report.at; y += Step)
+        for (int x = Step / 2; x < screen.width() && !report.at; x += Step) {
+            // Twice: the first move into a window only tells it the pointer came.
+            XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+            XTestFakeMotionEvent(display, -1, x + 1, y, CurrentTime);
+            XSync(display, False);
+            QTest::qWait(4);
+            if (report.at) return QPoint(x + 1, y) - report.at->toPoint();
+        }
+    return std::nullopt;
+}
+
+// Drags a domino of the pile to a joint of the solution with the server's pointer, one
+// whose squares are not the board's cursor's, and waits for it to land.
+void dragADomino() {
+    BoardWindow* board = testkit::flow().board();
+    const BoardState& m = boardkit::game();
+    const QWidget* cursor = board->cursorTarget();
+    for (const BarRef joint : boardkit::solution()) {
+        const Int domino = m.BarDomino(joint);
+        const auto cells = boardkit::cellsOf(m, joint);
+        if (!m.InPile[domino] || board->square(cells[0]) == cursor ||
+            board->square(cells[1]) == cursor)
+            continue;
+        PileLabel* label = board->pileLabel(domino);
+        QWidget* bar = keyskit::barWidget(board, joint);
+        if (onWayland()) {
+            _XDisplay* display = x11::openXTestDisplay();
+            QVERIFY(display);
+            const std::optional<QPoint> inside = insideOnScreen(board, display);
+            QVERIFY2(inside, "the board never saw the pointer");
+            const QPoint from = *inside + label->mapTo(board, label->rect().center());
+            const QPoint to = *inside + bar->mapTo(board, bar->rect().center());
+            XTestFakeMotionEvent(display, -1, from.x(), from.y(), CurrentTime);
+            XTestFakeButtonEvent(display, 1, True, 50);
+            constexpr int Steps = 8;
+            for (int i = 1; i <= Steps; ++i) {
+                const QPoint p = from + (to - from) * i / Steps;
+                XTestFakeMotionEvent(display, -1, p.x(), p.y(), 20);
+            }
+            XTestFakeButtonEvent(display, 1, False, 50);
+            XFlush(display);
+            QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 5000);
+            XCloseDisplay(display);
+        } else {
+            pointer->dragPile(label, bar, bar->rect().center());
+            QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 5000);
+        }
+        return;
+    }
+    QFAIL("no domino left to drag");
+}
+
 void strike(const Strokes& strokes) {
     for (const Stroke& s : strokes) {
-        if (s.key == 0) {
+        if (s.key == Drag) {
+            dragADomino();
+        } else if (s.key == Click) {
             BoardWindow* board = testkit::flow().board();
             QMenuBar* bar = board->menuBar();
             pointer->click(
@@ -210,6 +300,7 @@ private slots:
             {"Keys, Esc", {{K, {}}}, {"Keys"}, {{Escape, {}}}},
             {"Help menu, one Esc", {{H, {Alt}}}, {}, {{Escape, {}}}},
             {"Tips menu, two Esc", {{H, {Alt}}, {T, {}}}, {}, {{Escape, {}}, {Escape, {}}}},
+            {"a pile domino dragged onto the board", DragADomino, {}, {}},
         };
         for (bool onButton : {false, true})
             for (const auto& row : rows)
