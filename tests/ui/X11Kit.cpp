@@ -197,6 +197,18 @@ QString Session::startKWinWayland(QSize screen) {
     });
 }
 
+QString Session::startMutterWayland(QSize screen) {
+    const QString mutter = QStandardPaths::findExecutable("mutter");
+    if (mutter.isEmpty()) return "mutter is not installed";
+    qputenv("MUTTER_DEBUG_DUMMY_MODE_SPECS",
+            QString("%1x%2").arg(screen.width()).arg(screen.height()).toLatin1());
+    return startCompositor(screen, [&](const QString& socket) {
+        return spawn(
+            QStandardPaths::findExecutable("dbus-run-session"),
+            {"--", mutter, "--nested", "--wayland", "--no-x11", "--wayland-display", socket});
+    });
+}
+
 QString Session::startSway(QSize screen) {
     const QString sway = QStandardPaths::findExecutable("sway");
     const QString wtype = QStandardPaths::findExecutable("wtype");

@@ -58,6 +58,10 @@ public:
     // The same with KWin's Wayland compositor, nested in the X server likewise, on a
     // session bus of its own; it draws the windows' title bars itself.
     QString startKWinWayland(QSize screen);
+    // The same with mutter's Wayland compositor (GNOME's), nested likewise, on a session
+    // bus of its own and without an Xwayland, which would take a display outside the range
+    // given; Qt draws the title bars there, as under weston.
+    QString startMutterWayland(QSize screen);
     // The same with sway on its headless backend, which draws the title bars itself too
     // and takes no input from the X server (the X server is there for the socket's name and
     // the keyboard layout): keys go in with wtype (see x11::wtypeKeys), whose keyboard the

@@ -7,10 +7,10 @@
 // and the next key works there. The test starts its own Xvfb and window manager; without
 // them it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
 // With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston (with
-// kwin-wayland, under KWin's compositor), which takes the X server's keyboard as a
-// compositor takes a real one; with sway, under sway, which takes its keys from wtype.
-// There a window cannot tell where it stands on the screen, so no click is aimed at it; a
-// drag is, where the window reports the pointer (not under sway, which has none).
+// kwin-wayland and mutter-wayland, under KWin's and mutter's compositors), which takes the
+// X server's keyboard as a compositor takes a real one; with sway, under sway, which takes its keys
+// from wtype. There a window cannot tell where it stands on the screen, so no click is aimed at it;
+// a drag is, where the window reports the pointer (not under sway, which has none).
 #include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
@@ -75,7 +75,8 @@ enum Gesture : unsigned { Click = 0, Drag = 1 };
 const Strokes ClickHints{{Click, {}}};
 const Strokes DragADomino{{Drag, {}}};
 
-// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" for KWin's compositor, "sway".
+// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" and "mutter-wayland" for KWin's
+// and mutter's compositors, "sway".
 QByteArray compositor() {
     return qgetenv("QUORREL_FOCUS_ON");
 }
@@ -126,7 +127,15 @@ std::optional<QPoint> insideOnScreen(QWidget* window, _XDisplay* display) {
             XTestFakeMotionEvent(display, -1, x + 1, y, CurrentTime);
             XSync(display, False);
             QTest::qWait(4);
-            if (report.at) return QPoint(x + 1, y) - report.at->toPoint();
+            if (!report.at) continue;
+            // Once it is there, read where: mutter tells a window of the pointer once a frame,
+            // so the report may be of a move before.
+            report.at.reset();
+            const QPoint here(x + 2, y + 1);
+            XTestFakeMotionEvent(display, -1, here.x(), here.y(), CurrentTime);
+            XSync(display, False);
+            QTest::qWait(300);
+            if (report.at) return here - report.at->toPoint();
         }
     return std::nullopt;
 }
@@ -152,14 +161,15 @@ void dragADomino() {
             QVERIFY2(inside, "the board never saw the pointer");
             const QPoint from = *inside + label->mapTo(board, label->rect().center());
             const QPoint to = *inside + bar->mapTo(board, bar->rect().center());
+            // At a player's pace: mutter tells a window of the pointer once a frame.
             XTestFakeMotionEvent(display, -1, from.x(), from.y(), CurrentTime);
-            XTestFakeButtonEvent(display, 1, True, 50);
+            XTestFakeButtonEvent(display, 1, True, 150);
             constexpr int Steps = 8;
             for (int i = 1; i <= Steps; ++i) {
                 const QPoint p = from + (to - from) * i / Steps;
-                XTestFakeMotionEvent(display, -1, p.x(), p.y(), 20);
+                XTestFakeMotionEvent(display, -1, p.x(), p.y(), 40);
             }
-            XTestFakeButtonEvent(display, 1, False, 50);
+            XTestFakeButtonEvent(display, 1, False, 150);
             XFlush(display);
             QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 5000);
             XCloseDisplay(display);
@@ -390,10 +400,11 @@ int main(int argc, char** argv) {
     const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
     x11kit::Session session;
     const QByteArray on = compositor();
-    const QString why = on == "kwin-wayland" ? session.startKWinWayland({1600, 1000})
-                        : on == "sway"       ? session.startSway({1600, 1000})
-                        : onWayland()        ? session.startWeston({1600, 1000})
-                                             : session.start({1600, 1000}, manager);
+    const QString why = on == "kwin-wayland"     ? session.startKWinWayland({1600, 1000})
+                        : on == "sway"           ? session.startSway({1600, 1000})
+                        : on == "mutter-wayland" ? session.startMutterWayland({1600, 1000})
+                        : onWayland()            ? session.startWeston({1600, 1000})
+                                                 : session.start({1600, 1000}, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
     if (onWayland()) {
         if (const QString why = x11kit::useQtWaylandPlatform(); !why.isEmpty())
