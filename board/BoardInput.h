@@ -19,7 +19,8 @@ public:
     virtual void dropOnSquare(Int cell, Int domino, QPoint at) = 0;
     virtual void dropOnBar(Family family, Int bar, Int domino) = 0;
     virtual void clickBar(Family family, Int bar) = 0;
-    // Runs the whole drag of a pile domino, nested event loop included.
+    // Starts the drag of a pile domino; the window system's drag runs whole inside,
+    // nested event loop included, one the window carries itself goes on after it returns.
     virtual void dragFromPile(Int domino) = 0;
     virtual void locate(Int domino) = 0;
 

@@ -9,6 +9,8 @@
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "WindowDrag.h"
+#include "WindowSystem.h"
 
 #include "Game.h"
 
@@ -43,6 +45,10 @@ void BoardWindow::clickBar(Family family, Int bar) {
 // The drag runs its own event loop on some platforms, and the drop that wins opens the
 // win dialog inside it; the board stays alive until all of that has returned.
 void BoardWindow::dragFromPile(Int domino) {
+    if (platformDragTakesTheKeyboard()) {
+        dragInWindow(pileLabel(domino), domino);
+        return;
+    }
     Busy busy(*this);
     auto* drag = new QDrag(pileLabel(domino));
     pileDrag_ = {domino, newDragId()};

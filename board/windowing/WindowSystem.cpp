@@ -4,9 +4,19 @@
 
 namespace quorrel::ui {
 
-bool platformCanPlaceWindows() {
+namespace {
+bool onWayland() {
     // "wayland", "wayland-egl", "wayland-xcomposite-glx" and the like.
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+} // namespace
+
+bool platformCanPlaceWindows() {
+    return !onWayland();
+}
+
+bool platformDragTakesTheKeyboard() {
+    return onWayland();
 }
 
 } // namespace quorrel::ui

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTest>
@@ -20,6 +21,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <poll.h>
+#include <pwd.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -115,9 +117,12 @@ int displayWritten(int fd) {
 } // namespace
 
 Session::~Session() {
+    keyboard_.end();
     manager_.end();
     server_.end();
     if (!runtimeDir_.isEmpty()) QDir(runtimeDir_).removeRecursively();
+    for (const QString& file : swayFiles_)
+        if (!QFile::remove(file)) QDir(file).removeRecursively();
 }
 
 WindowManager windowManagerFromEnvironment() {
@@ -196,6 +201,83 @@ QString Session::startKWinWayland(QSize screen) {
                       QString::number(screen.width()), "--height", QString::number(screen.height()),
                       "--socket", socket});
     });
+}
+
+QString Session::startMutterWayland(QSize screen) {
+    const QString mutter = QStandardPaths::findExecutable("mutter");
+    if (mutter.isEmpty()) return "mutter is not installed";
+    qputenv("MUTTER_DEBUG_DUMMY_MODE_SPECS",
+            QString("%1x%2").arg(screen.width()).arg(screen.height()).toLatin1());
+    return startCompositor(screen, [&](const QString& socket) {
+        return spawn(
+            QStandardPaths::findExecutable("dbus-run-session"),
+            {"--", mutter, "--nested", "--wayland", "--no-x11", "--wayland-display", socket});
+    });
+}
+
+QString Session::startSway(QSize screen) {
+    const QString sway = QStandardPaths::findExecutable("sway");
+    const QString wtype = QStandardPaths::findExecutable("wtype");
+    if (sway.isEmpty()) return "sway is not installed";
+    if (wtype.isEmpty()) return "wtype is not installed";
+    const QString why = startCompositor(screen, [&](const QString& socket) -> pid_t {
+        // Its own directory, which the user it runs as can reach (not the test's, which
+        // may be private to root), with its configuration: one screen, no bar, no keys of
+        // its own.
+        const QString dir =
+            QDir::temp().filePath(QString("quorrel-sway-%1-%2").arg(display_).arg(getpid()));
+        const QString link = QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).filePath(socket);
+        swayFiles_ = {link, dir};
+        QDir(dir).removeRecursively();
+        QFile::remove(link);
+        QDir().mkpath(dir);
+        const QString config = dir + "/config";
+        QFile file(config);
+        if (!file.open(QIODevice::WriteOnly)) return 0;
+        file.write(QString("output HEADLESS-1 resolution %1x%2\n")
+                       .arg(screen.width())
+                       .arg(screen.height())
+                       .toUtf8());
+        file.close();
+        // Its environment alone: nothing of the test's display or session reaches it.
+        QStringList arguments{"-i",
+                              "PATH=" + qEnvironmentVariable("PATH"),
+                              "HOME=" + dir,
+                              "XDG_RUNTIME_DIR=" + dir,
+                              "WLR_BACKENDS=headless",
+                              "WLR_LIBINPUT_NO_DEVICES=1",
+                              "WLR_RENDERER=pixman"};
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || chown(qPrintable(dir), nobody->pw_uid, nobody->pw_gid) != 0 ||
+                chown(qPrintable(config), nobody->pw_uid, nobody->pw_gid) != 0)
+                return 0;
+            arguments << "setpriv" << QString("--reuid=%1").arg(nobody->pw_uid)
+                      << QString("--regid=%1").arg(nobody->pw_gid) << "--clear-groups";
+        }
+        QFile::setPermissions(dir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        arguments << sway << "-c" << config;
+        const pid_t pid = spawn(QStandardPaths::findExecutable("env"), arguments);
+        // sway names its socket itself; the test's runtime directory links to it by ours.
+        for (int waited = 0; pid && waited < 20000; waited += 20) {
+            const QStringList sockets = QDir(dir)
+                                            .entryList({"wayland-*"}, QDir::System)
+                                            .filter(QRegularExpression("^wayland-\\d+$"));
+            if (!sockets.isEmpty()) {
+                QFile::link(dir + "/" + sockets.front(), link);
+                break;
+            }
+            QThread::msleep(20);
+        }
+        return pid;
+    });
+    if (!why.isEmpty()) return why;
+    // One keyboard for the whole session: a wtype per key would add and remove the seat's
+    // only keyboard each time, and sway takes the focus away with it.
+    keyboard_ = GuardedGroup(spawn(wtype, {"-s", "86400000"}));
+    if (!keyboard_) return "wtype did not start";
+    QThread::msleep(300);
+    return {};
 }
 
 QString Session::startCompositor(QSize screen,

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <functional>
@@ -59,6 +60,16 @@ public:
     // The same with KWin's Wayland compositor, nested in the X server likewise, on a
     // session bus of its own; it draws the windows' title bars itself.
     QString startKWinWayland(QSize screen);
+    // The same with mutter's Wayland compositor (GNOME's), nested likewise, on a session
+    // bus of its own and without an Xwayland, which would take a display outside the range
+    // given; Qt draws the title bars there, as under weston.
+    QString startMutterWayland(QSize screen);
+    // The same with sway on its headless backend, which draws the title bars itself too
+    // and takes no input from the X server (the X server is there for the socket's name and
+    // the keyboard layout): keys go in with wtype (see x11::wtypeKeys), whose keyboard the
+    // session holds for as long as it runs. sway refuses to run as root; there it runs as
+    // nobody, in a runtime directory of its own the socket links to.
+    QString startSway(QSize screen);
 
     // The X server's process, for a test that takes the display away.
     pid_t serverPid() const { return server_.leader(); }
@@ -78,9 +89,11 @@ private:
 
     GuardedGroup server_;
     GuardedGroup manager_;
+    GuardedGroup keyboard_; // sway's: one wtype holding a virtual keyboard
     WindowManager managerKind_ = WindowManager::Openbox;
     int display_ = 0;
     QString runtimeDir_; // made for weston, removed at the end
+    QStringList swayFiles_; // sway's own runtime directory and the link to its socket
 };
 
 // Watches one X window from a thread and a connection of its own, as another client sees

@@ -8,6 +8,7 @@
 #include "Pictures.h"
 #include "PileLabel.h"
 #include "Square.h"
+#include "WindowDrag.h"
 
 #include "BoardState.h"
 #include "DominoMime.h"
@@ -64,6 +65,49 @@ private slots:
         QVERIFY(dropDomino(board, domino, bar(board, joint), QPoint(1, 1)));
         verifyPlaced(board, joint, domino);
         QCOMPARE(game().DominoesLeft, Int(game().NumDominoes - 1));
+    }
+
+    // The drag the board's window carries itself (Wayland's): the release over a bar places
+    // the domino across it; Esc, or a release over no place to drop on, drops nothing and
+    // ends the drag, so a later release lays nothing either.
+    void dragInTheWindow_data() {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("released over the bar") << "bar";
+        QTest::newRow("Esc, then released over the bar") << "Esc";
+        QTest::newRow("released over the pile") << "pile";
+    }
+    void dragInTheWindow() {
+        QFETCH(QString, end);
+        BoardWindow* board = openBoard(6);
+        const BarRef joint = openBar(Family::Vertical);
+        const Int domino = game().BarDomino(joint);
+        PileLabel* label = board->pileLabel(domino);
+        QWidget* onto = bar(board, joint);
+        const QPoint onBar = label->mapFrom(board, onto->mapTo(board, onto->rect().center()));
+        // As the pointer goes while the button that pressed the label is held: to the label.
+        const auto send = [label](QEvent::Type type, QPoint at) {
+            QMouseEvent event(type, at, label->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseMove ? Qt::LeftButton : Qt::NoButton, {});
+            QApplication::sendEvent(label, &event);
+        };
+        dragInWindow(label, domino);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        send(QEvent::MouseMove, label->rect().center() + QPoint(0, 1));
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::ForbiddenCursor);
+        send(QEvent::MouseMove, onBar);
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::DragMoveCursor);
+        if (end == "Esc") QTest::keyClick(board, Qt::Key_Escape);
+        if (end == "pile") send(QEvent::MouseButtonRelease, label->rect().center());
+        if (end != "bar") QVERIFY(!QGuiApplication::overrideCursor());
+        send(QEvent::MouseButtonRelease, onBar);
+        QVERIFY(!QGuiApplication::overrideCursor());
+        if (end == "bar") {
+            verifyPlaced(board, joint, domino);
+        } else {
+            QVERIFY(!label->isHidden());
+            QCOMPARE(game().DominoesLeft, game().NumDominoes);
+            QVERIFY(!board->isHidden()); // Esc went to the drag, not to Exit
+        }
     }
 
     // Drops that must leave the game exactly as it was.

@@ -1,4 +1,5 @@
-// The game on a Wayland compositor (weston, nested in its own Xvfb), on the platform the
+// The game on a Wayland compositor (weston nested in its own Xvfb, or KWin's, mutter's or
+// sway's with QUORREL_COMPOSITOR), on the platform the
 // game chooses there: with no X display, Qt's native Wayland platform, where Qt draws the
 // window frames itself. No control is cut off by that frame, the close box does what the
 // window's cancel button does, and a game is played to a win from the keyboard. Where an X display
@@ -206,10 +207,13 @@ private slots:
 
 int main(int argc, char** argv) {
     x11kit::Session session;
-    // weston, or with QUORREL_COMPOSITOR=kwin KWin's compositor.
-    const QString why = qgetenv("QUORREL_COMPOSITOR") == "kwin"
-                            ? session.startKWinWayland(QSize(1366, 768))
-                            : session.startWeston(QSize(1366, 768));
+    // weston, or with QUORREL_COMPOSITOR=kwin KWin's compositor, with mutter mutter's, with
+    // sway sway.
+    const QByteArray compositor = qgetenv("QUORREL_COMPOSITOR");
+    const QString why = compositor == "kwin"     ? session.startKWinWayland(QSize(1366, 768))
+                        : compositor == "mutter" ? session.startMutterWayland(QSize(1366, 768))
+                        : compositor == "sway"   ? session.startSway(QSize(1366, 768))
+                                                 : session.startWeston(QSize(1366, 768));
     if (!why.isEmpty()) return x11kit::skip(why);
     // A Wayland session without Xwayland: the game's own choice then is Wayland.
     xDisplay = qgetenv("DISPLAY");

@@ -15,14 +15,19 @@ public:
     explicit Keys(Display* display) : display_(display) {}
     ~Keys() override { XCloseDisplay(display_); }
 
-    void tap(unsigned key, const std::vector<unsigned>& held) override {
+    void tap(unsigned key, const std::vector<unsigned>& held, int holdMs) override {
         for (unsigned modifier : held)
             XTestFakeKeyEvent(display_, modifier, True, CurrentTime);
         XTestFakeKeyEvent(display_, key, True, CurrentTime);
-        XTestFakeKeyEvent(display_, key, False, CurrentTime);
+        // The server holds back this connection's later requests, the release first, for
+        // that long; waiting for it here would stop the application reading the press.
+        XTestFakeKeyEvent(display_, key, False, static_cast<unsigned long>(holdMs));
         for (auto it = held.rbegin(); it != held.rend(); ++it)
             XTestFakeKeyEvent(display_, *it, False, CurrentTime);
-        XSync(display_, False);
+        if (holdMs > 0)
+            XFlush(display_);
+        else
+            XSync(display_, False);
     }
 
 private:

@@ -7,21 +7,26 @@
 // and the next key works there. The test starts its own Xvfb and window manager; without
 // them it is skipped, or fails where QUORREL_X11_REQUIRED is set, as in CI.
 // With QUORREL_FOCUS_ON=wayland the game runs on Qt's Wayland platform under weston (with
-// kwin-wayland, under KWin's compositor, where the menus are walked too), which
-// takes the X server's keyboard as a compositor takes a real one. There a window cannot
-// tell where it stands on the screen, so no click is aimed at it; and weston closes a menu
-// opened by a key as soon as Qt shows it (no menu is ever seen, the menu bar keeps the
-// keyboard), so the menus are walked on X11 only.
+// kwin-wayland and mutter-wayland, under KWin's and mutter's compositors), which takes the
+// X server's keyboard as a compositor takes a real one; with sway, under sway, which takes its keys
+// from wtype. There a window cannot tell where it stands on the screen, so no click is aimed at it;
+// a drag is, where the window reports the pointer (not under sway, which has none).
 #include "KeysKit.h"
 #include "ModalKit.h"
 #include "TestKit.h"
 #include "X11Kit.h"
+#include "XTestDisplay.h"
 #include "XTestHands.h"
 #include "XTestKeys.h"
 
+#include "BoardKit.h"
 #include "BoardWindow.h"
 #include "GameFlow.h"
+#include "PileLabel.h"
+#include "Square.h"
 #include "StartWindow.h"
+
+#include "BoardState.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -30,6 +35,10 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <optional>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
 
 using namespace quorrel;
 using namespace quorrel::ui;
@@ -60,25 +69,28 @@ struct Stroke {
 };
 using Strokes = std::vector<Stroke>;
 
-// A click with the server's pointer on the board's Hints entry.
-const Strokes ClickHints{{0, {}}};
+// Not keys: a click with the server's pointer on the board's Hints entry, and a pile
+// domino dragged with it to where it belongs on the board.
+enum Gesture : unsigned { Click = 0, Drag = 1 };
+const Strokes ClickHints{{Click, {}}};
+const Strokes DragADomino{{Drag, {}}};
 
-// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" for KWin's compositor.
-bool onKWinWayland() {
-    return qgetenv("QUORREL_FOCUS_ON") == "kwin-wayland";
+// QUORREL_FOCUS_ON: "wayland" for weston, "kwin-wayland" and "mutter-wayland" for KWin's
+// and mutter's compositors, "sway".
+QByteArray compositor() {
+    return qgetenv("QUORREL_FOCUS_ON");
 }
 bool onWayland() {
-    return qgetenv("QUORREL_FOCUS_ON") == "wayland" || onKWinWayland();
+    return !compositor().isEmpty();
 }
 
-// The rows a compositor can walk. No click is aimed on Wayland; weston shows no menu opened
-// by a key. KWin's compositor does, but one closed with Esc leaves no window of the game
-// with the keyboard, which the game has not yet been able to take back there.
-bool walked(const Strokes& open, const QStringList& windows) {
+// The rows a compositor can walk: on Wayland a window cannot tell where it stands on the
+// screen, so no click is aimed there; a drag is, by the window's report of the pointer,
+// except under sway, which takes no pointer from the X server.
+bool walked(const Strokes& open) {
     if (!onWayland()) return true;
-    if (open.front().key == 0) return false;
-    if (onKWinWayland()) return !windows.isEmpty();
-    return open.front().key != H;
+    if (open.front().key == Click) return false;
+    return open.front().key != Drag || compositor() != "sway";
 }
 
 x11::XTestKeys* keyboard = nullptr;
@@ -90,16 +102,102 @@ QString nameOf(const QWidget* window) {
     return window->objectName().isEmpty() ? window->windowTitle() : window->objectName();
 }
 
+// Where the window's inside stands on a Wayland compositor's screen, which the window is
+// not told: the server's pointer sweeps the screen until the window reports it under it.
+// weston moves its pointer by the server's pointer's moves, so the sweep starts with both
+// pushed into the top-left corner.
+std::optional<QPoint> insideOnScreen(QWidget* window, _XDisplay* display) {
+    struct Report : QObject {
+        std::optional<QPointF> at;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::MouseMove)
+                at = static_cast<QMouseEvent*>(event)->position();
+            return false;
+        }
+    } report;
+    window->windowHandle()->installEventFilter(&report);
+    const QSize screen = window->screen()->size();
+    constexpr int Step = 40;
+    XTestFakeMotionEvent(display, -1, screen.width() - 1, screen.height() - 1, CurrentTime);
+    XTestFakeMotionEvent(display, -1, 0, 0, CurrentTime);
+    for (int y = Step / 2; y < screen.height() && !report.at; y += Step)
+        for (int x = Step / 2; x < screen.width() && !report.at; x += Step) {
+            // Twice: the first move into a window only tells it the pointer came.
+            XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+            XTestFakeMotionEvent(display, -1, x + 1, y, CurrentTime);
+            XSync(display, False);
+            QTest::qWait(4);
+            if (!report.at) continue;
+            // Once it is there, read where: mutter tells a window of the pointer once a frame,
+            // so the report may be of a move before.
+            report.at.reset();
+            const QPoint here(x + 2, y + 1);
+            XTestFakeMotionEvent(display, -1, here.x(), here.y(), CurrentTime);
+            XSync(display, False);
+            QTest::qWait(300);
+            if (report.at) return here - report.at->toPoint();
+        }
+    return std::nullopt;
+}
+
+// Drags a domino of the pile to a joint of the solution with the server's pointer, one
+// whose squares are not the board's cursor's, and waits for it to land.
+void dragADomino() {
+    BoardWindow* board = testkit::flow().board();
+    const BoardState& m = boardkit::game();
+    const QWidget* cursor = board->cursorTarget();
+    for (const BarRef joint : boardkit::solution()) {
+        const Int domino = m.BarDomino(joint);
+        const auto cells = boardkit::cellsOf(m, joint);
+        if (!m.InPile[domino] || board->square(cells[0]) == cursor ||
+            board->square(cells[1]) == cursor)
+            continue;
+        PileLabel* label = board->pileLabel(domino);
+        QWidget* bar = keyskit::barWidget(board, joint);
+        if (onWayland()) {
+            _XDisplay* display = x11::openXTestDisplay();
+            QVERIFY(display);
+            const std::optional<QPoint> inside = insideOnScreen(board, display);
+            QVERIFY2(inside, "the board never saw the pointer");
+            const QPoint from = *inside + label->mapTo(board, label->rect().center());
+            const QPoint to = *inside + bar->mapTo(board, bar->rect().center());
+            // At a player's pace: mutter tells a window of the pointer once a frame.
+            XTestFakeMotionEvent(display, -1, from.x(), from.y(), CurrentTime);
+            XTestFakeButtonEvent(display, 1, True, 150);
+            constexpr int Steps = 8;
+            for (int i = 1; i <= Steps; ++i) {
+                const QPoint p = from + (to - from) * i / Steps;
+                XTestFakeMotionEvent(display, -1, p.x(), p.y(), 40);
+            }
+            XTestFakeButtonEvent(display, 1, False, 150);
+            XFlush(display);
+            QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 5000);
+            XCloseDisplay(display);
+        } else {
+            pointer->dragPile(label, bar, bar->rect().center());
+            QTRY_VERIFY_WITH_TIMEOUT(!label->isVisible(), 5000);
+        }
+        return;
+    }
+    QFAIL("no domino left to drag");
+}
+
 void strike(const Strokes& strokes) {
     for (const Stroke& s : strokes) {
-        if (s.key == 0) {
+        if (s.key == Drag) {
+            dragADomino();
+        } else if (s.key == Click) {
             BoardWindow* board = testkit::flow().board();
             QMenuBar* bar = board->menuBar();
             pointer->click(
                 bar, Qt::LeftButton,
                 bar->actionGeometry(board->menuEntry(BoardWindow::Entry::Hints)).center());
         } else {
-            keyboard->tap(s.key, s.held);
+            // Held as long as a player's finger holds it: weston grants a menu's grab only
+            // for the latest key event, and KWin's compositor gives the keyboard back to the
+            // board after a menu closed by Esc only on the next key event, the Esc's release.
+            constexpr int HoldMs = 120;
+            keyboard->tap(s.key, s.held, HoldMs);
         }
         // One at a time, as a player's: a menu opens before the next key comes.
         QTest::qWait(150);
@@ -212,10 +310,11 @@ private slots:
             {"Keys, Esc", {{K, {}}}, {"Keys"}, {{Escape, {}}}},
             {"Help menu, one Esc", {{H, {Alt}}}, {}, {{Escape, {}}}},
             {"Tips menu, two Esc", {{H, {Alt}}, {T, {}}}, {}, {{Escape, {}}, {Escape, {}}}},
+            {"a pile domino dragged onto the board", DragADomino, {}, {}},
         };
         for (bool onButton : {false, true})
             for (const auto& row : rows)
-                if (walked(row.open, row.windows))
+                if (walked(row.open))
                     QTest::addRow("%s, from %s", row.name, onButton ? "New Puzzle" : "the cursor")
                         << onButton << row.open << row.windows << row.close;
     }
@@ -300,9 +399,12 @@ private slots:
 int main(int argc, char** argv) {
     const x11kit::WindowManager manager = x11kit::windowManagerFromEnvironment();
     x11kit::Session session;
-    const QString why = onKWinWayland() ? session.startKWinWayland({1600, 1000})
-                        : onWayland()   ? session.startWeston({1600, 1000})
-                                        : session.start({1600, 1000}, manager);
+    const QByteArray on = compositor();
+    const QString why = on == "kwin-wayland"     ? session.startKWinWayland({1600, 1000})
+                        : on == "sway"           ? session.startSway({1600, 1000})
+                        : on == "mutter-wayland" ? session.startMutterWayland({1600, 1000})
+                        : onWayland()            ? session.startWeston({1600, 1000})
+                                                 : session.start({1600, 1000}, manager);
     if (!why.isEmpty()) return x11kit::skip(why);
     if (onWayland()) {
         if (const QString why = x11kit::useQtWaylandPlatform(); !why.isEmpty())
@@ -313,7 +415,8 @@ int main(int argc, char** argv) {
         std::printf("FAIL: %s framed no window\n", qPrintable(x11kit::nameOf(manager)));
         return 1;
     }
-    const std::unique_ptr<x11::XTestKeys> keys = x11::XTestKeys::open();
+    const std::unique_ptr<x11::XTestKeys> keys =
+        on == "sway" ? x11::wtypeKeys() : x11::XTestKeys::open();
     const std::unique_ptr<monkeykit::Hands> hands = x11::xtestHands();
     if (!keys || !hands) return x11kit::skip("the X server has no XTest");
     keyboard = keys.get();
