@@ -171,9 +171,12 @@ void askForFrameAhead(Qt::WindowFlags flags, QSize size) {
 std::optional<QMargins> frameBeforeMapping(QWidget* window) {
     Manager& m = manager();
     if (!m.connection) return {};
-    if (const std::unique_ptr<QWindow> ahead = std::move(m.ahead)) {
+    if (QWindow* ahead = m.ahead.release()) {
         const auto frame =
             waitForExtents(m, xcb_window_t(ahead->winId()), ahead->devicePixelRatio());
+        // Gone only once the window asking has been mapped, so that the window manager
+        // takes that in first and does its taking down of this one after.
+        ahead->deleteLater();
         if (frame && frame->top() > 0) return frame;
     }
     if (m.estimates)
