@@ -50,6 +50,15 @@ struct Manager {
     std::unique_ptr<QWindow> ahead;
 };
 
+// A stand-in is minimised before it is mapped, so that the window manager frames it
+// without showing it. It has a minimise box: mutter refuses to minimise a window without
+// one, and shows it. It takes no keyboard: KWin gave it the focus, and took it back for the
+// game's window after. And it is wholly transparent, so that a compositing window manager
+// that maps it for a moment before it minimises it shows nothing of it.
+Qt::WindowFlags standInFlags(Qt::WindowFlags flags) {
+    return flags | Qt::WindowMinimizeButtonHint | Qt::WindowDoesNotAcceptFocus;
+}
+
 bool listed(xcb_connection_t* c, xcb_window_t root, xcb_atom_t list, xcb_atom_t wanted) {
     const auto reply = property(c, root, list, XCB_ATOM_ATOM, 4096);
     if (!reply || reply->format != 32) return false;
@@ -130,9 +139,10 @@ std::optional<QMargins> estimate(Manager& m, QWidget* window) {
 // A window of the same kind, minimised from the start: the window manager takes it in
 // and frames it, and names the frame, but never shows it.
 std::optional<QMargins> standIn(Manager& m, const QWidget* window) {
-    QWidget probe(nullptr, window->windowFlags());
+    QWidget probe(nullptr, standInFlags(window->windowFlags()));
     probe.setWindowTitle(window->windowTitle());
     probe.setFixedSize(window->size());
+    probe.setWindowOpacity(0);
     probe.setWindowState(Qt::WindowMinimized);
     probe.show();
     xcb_flush(m.connection);
@@ -161,7 +171,8 @@ void askForFrameAhead(Qt::WindowFlags flags, QSize size) {
     } else {
         // No estimates: a window of the same kind, minimised from the start, which the
         // window manager frames and names the frame of, but never shows.
-        m.ahead->setFlags(flags);
+        m.ahead->setFlags(standInFlags(flags));
+        m.ahead->setOpacity(0);
         m.ahead->setWindowStates(Qt::WindowMinimized);
         m.ahead->show();
         xcb_flush(m.connection);
