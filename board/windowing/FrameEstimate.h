@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QMargins>
+#include <QSize>
+#include <Qt>
 
 #include <optional>
 
@@ -17,5 +19,13 @@ namespace quorrel::ui {
 // it frames without ever showing it. No answer on other platforms, or when none comes in
 // good time: the frame is then learnt once the window is shown.
 std::optional<QMargins> frameBeforeMapping(QWidget* window);
+
+// Asks on X11, ahead of time, for the frame of a window with these flags, so that the
+// window manager works out its answer while the first window is still being built; the
+// next frameBeforeMapping takes that answer. The window asked about is a window of its
+// own: an unmapped one where the window manager gives estimates, else a minimised one.
+// The game's window itself is not made native this early: made so before its place is
+// set, it has been seen at another place.
+void askForFrameAhead(Qt::WindowFlags flags, QSize size);
 
 } // namespace quorrel::ui

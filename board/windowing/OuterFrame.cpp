@@ -62,6 +62,9 @@ OuterFrame::OuterFrame(QWidget* window, QSize outerPixels)
     : QObject(window), window_(window), outer_(outerPixels), frame_(seenFrame) {
     window_->installEventFilter(this);
     apply();
+    // The first window waits for its frame before it maps; the window manager works on
+    // the answer while this window is built.
+    if (!frameSeen) askForFrameAhead(window_->windowFlags(), window_->size());
 }
 
 void OuterFrame::setOuterSize(QSize outerPixels) {
