@@ -2,11 +2,13 @@
 
 #include "CursorMark.h"
 
+#include <QFont>
 #include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -83,7 +85,18 @@ protected:
 private:
     void askForTheKeyboard();
     void centreKeptLabels();
-    void shrinkToFit();
+    void fitTo(QRect area);
+    void keepDesign();
+
+    // A control's geometry and face as designed, for a window drawn smaller to fit its
+    // screen: each fit starts from these, so that the window is drawn at its size again
+    // where there is room once more.
+    struct Designed {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont face;
+        bool scaledContents = false;
+    };
 
     QWidget* window_;
     OuterFrame* frame_;
@@ -92,7 +105,10 @@ private:
     QPointer<QWidget> content_;
     QList<QPointer<QLabel>> centred_;
     bool shownBefore_ = false;
-    bool shrunk_ = false;
+    QList<Designed> design_;
+    QSize designOuter_;
+    QSize designInner_;
+    double factor_ = 1.0;
 };
 
 } // namespace quorrel::ui

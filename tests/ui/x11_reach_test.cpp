@@ -1,8 +1,10 @@
 // Every window on a small screen, scaled up, under a real window manager
 // (QUORREL_WINDOW_MANAGER) with a panel along the top: each lies wholly in the area the
 // panel leaves, and every control on it can be reached, by the mouse where it shows and by
-// the keys that walk its controls. The screen, the panel and the scale come from
-// QUORREL_REACH_SCREEN ("1366x768,36": pixels, and the panel's height in pixels) and
+// the keys that walk its controls. Then the screen or its panel changes under each open
+// window, as a dock growing and xrandr do it: the window moves and fits what is left, and
+// is drawn at its size again once there is room. The screen, the panel and the scale come
+// from QUORREL_REACH_SCREEN ("1366x768,36": pixels, and the panel's height in pixels) and
 // QT_SCALE_FACTOR (tests/ui/CMakeLists.txt).
 #include "TestKit.h"
 #include "WindowsKit.h"
@@ -25,6 +27,7 @@ namespace {
 struct Layout {
     QSize screen;  // pixels
     int panel = 0; // pixels along the top
+    QSize smaller; // pixels, the screen shrunk with xrandr
 };
 
 Layout layoutFromEnvironment() {
@@ -32,7 +35,8 @@ Layout layoutFromEnvironment() {
         qEnvironmentVariable("QUORREL_REACH_SCREEN", "1366x768,36").split(',');
     const QStringList size = parts.value(0).split('x');
     const QSize screen(size.value(0).toInt(), size.value(1).toInt());
-    return {screen, parts.value(1).toInt()};
+    // Smaller by about a quarter each way: a laptop's screen from a monitor's.
+    return {screen, parts.value(1).toInt(), screen * 3 / 4};
 }
 
 const Layout layout = layoutFromEnvironment();
@@ -133,6 +137,74 @@ void reachable(QWidget* window) {
     walkedByKeys(window);
 }
 
+// Waits for the game to hear of the new area, then for the window to settle in it.
+void areaChanged(QWidget* window, QRect before) {
+    QTRY_VERIFY_WITH_TIMEOUT(window->screen()->availableGeometry() != before, 5000);
+    QTest::qWait(200);
+    settle(window);
+}
+
+void fitsAndFitsBack(QWidget* window, const QRect& roomy, const std::function<void()>& shrink,
+                     const std::function<void()>& grow, const char* what) {
+    // Its inside: a window manager may frame a message box once it moves (mutter).
+    const QSize designed = window->size();
+    shrink();
+    areaChanged(window, roomy);
+    if (QTest::currentTestFailed()) return;
+    const QRect area = window->screen()->availableGeometry();
+    QVERIFY2(area.contains(window->frameGeometry()),
+             qPrintable(
+                 QString("%1: %2 at %3 on %4")
+                     .arg(what, window->objectName(), text(window->frameGeometry()), text(area))));
+    inArea(window);
+    grow();
+    areaChanged(window, area);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(window->screen()->availableGeometry(), roomy);
+    QVERIFY2(window->size() == designed, qPrintable(QString("%1 back: %2 is %3 x %4, was %5 x %6")
+                                                        .arg(what, window->objectName())
+                                                        .arg(window->width())
+                                                        .arg(window->height())
+                                                        .arg(designed.width())
+                                                        .arg(designed.height())));
+    inArea(window);
+}
+
+// The panel grows to take half the screen, then shrinks back; the screen shrinks by a
+// quarter each way, then grows back.
+void refits(QWidget* window) {
+    QVERIFY(window);
+    settle(window);
+    const QRect roomy = window->screen()->availableGeometry();
+    const int width = layout.screen.width();
+    fitsAndFitsBack(
+        window, roomy, [width] { other->addPanel(QRect(0, 0, width, layout.screen.height() / 2)); },
+        [width] { other->addPanel(QRect(0, 0, width, layout.panel)); }, "panel grown");
+    if (QTest::currentTestFailed()) return;
+    const QString mode = QString("%1x%2").arg(layout.smaller.width()).arg(layout.smaller.height());
+    const QString full = QString("%1x%2").arg(layout.screen.width()).arg(layout.screen.height());
+    fitsAndFitsBack(
+        window, roomy,
+        [mode] {
+            QVERIFY(x11kit::xrandr({"--output", "screen", "--mode", mode}));
+        },
+        [full] {
+            QVERIFY(x11kit::xrandr({"--output", "screen", "--mode", full}));
+        },
+        "screen shrunk");
+}
+
+// A smaller mode for the screen, as a laptop's own screen has.
+bool addSmallerMode() {
+    const QString name = QString("%1x%2").arg(layout.smaller.width()).arg(layout.smaller.height());
+    const int w = layout.smaller.width();
+    const int h = layout.smaller.height();
+    return x11kit::xrandr({"--newmode", name, "40", QString::number(w), QString::number(w + 1),
+                           QString::number(w + 2), QString::number(w + 3), QString::number(h),
+                           QString::number(h + 1), QString::number(h + 2),
+                           QString::number(h + 3)}) &&
+           x11kit::xrandr({"--addmode", "screen", name});
+}
 } // namespace
 
 class X11ReachTest : public QObject {
@@ -141,15 +213,34 @@ class X11ReachTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(other->connected());
+        QVERIFY(addSmallerMode());
         other->addPanel(QRect(0, 0, layout.screen.width(), layout.panel));
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry().top(),
                                   logical(layout.panel), 5000);
     }
 
-    void cleanup() { testkit::resetFlow(); }
+    // The screen and the panel as they were, should a case have failed halfway.
+    void cleanup() {
+        testkit::resetFlow();
+        other->addPanel(QRect(0, 0, layout.screen.width(), layout.panel));
+        (void)x11kit::xrandr(
+            {"--output", "screen", "--mode",
+             QString("%1x%2").arg(layout.screen.width()).arg(layout.screen.height())});
+        (void)QTest::qWaitFor(
+            [] {
+                return QGuiApplication::primaryScreen()->availableGeometry().top() ==
+                           logical(layout.panel) &&
+                       QGuiApplication::primaryScreen()->geometry().width() ==
+                           logical(layout.screen.width());
+            },
+            5000);
+    }
 
     void everyWindowAndControlCanBeReached_data() { table(reachable); }
     void everyWindowAndControlCanBeReached() { run(reachable); }
+
+    void openWindowFitsAChangedScreen_data() { table(refits); }
+    void openWindowFitsAChangedScreen() { run(refits); }
 
 private:
     static void table(windowskit::Check check) {
