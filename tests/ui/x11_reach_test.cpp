@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
@@ -51,20 +52,43 @@ int logical(int pixels) {
     return int(pixels / QGuiApplication::primaryScreen()->devicePixelRatio());
 }
 
+// The window as the player sees it, its frame included, and the area the panels leave, in
+// the screen's pixels: Qt's own reading of a frame at a scale can be off (under KWin a
+// message box's frame is now and then read as taking up its whole inside).
+QRect framed(const QWidget* window) {
+    return other->framedOnRoot(unsigned(window->winId()));
+}
+
+// Whole pixels inside the logical rectangle: at 150 % a logical pixel's edge may fall
+// halfway across one of the screen's.
+QRect inPixels(QRect logicalRect) {
+    const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const int left = int(std::ceil(logicalRect.x() * ratio));
+    const int top = int(std::ceil(logicalRect.y() * ratio));
+    const int right = int(std::floor((logicalRect.x() + logicalRect.width()) * ratio));
+    const int bottom = int(std::floor((logicalRect.y() + logicalRect.height()) * ratio));
+    return {left, top, right - left, bottom - top};
+}
+
+QRect areaInPixels(const QWidget* window) {
+    return inPixels(window->screen()->availableGeometry());
+}
+
 // Framed, and standing still long enough for the window manager and the game to have put
 // it where it stays. A message box that a window manager attaches to the window it opened
 // over (mutter, KWin) is given no frame of its own.
 void settle(const QWidget* window) {
-    (void)QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 2000);
-    QRect seen = window->frameGeometry();
+    (void)QTest::qWaitFor([window] { return framed(window) != inPixels(window->geometry()); },
+                          2000);
+    QRect seen = framed(window);
     QSize inside = window->size();
     QElapsedTimer still;
     still.start();
     for (QElapsedTimer all; !all.isValid() || all.elapsed() < 8000;) {
         if (!all.isValid()) all.start();
         QTest::qWait(50);
-        if (window->frameGeometry() != seen || window->size() != inside) {
-            seen = window->frameGeometry();
+        if (framed(window) != seen || window->size() != inside) {
+            seen = framed(window);
             inside = window->size();
             still.restart();
         } else if (still.elapsed() >= 1200) {
@@ -81,10 +105,10 @@ bool isControl(const QWidget* w) {
 // The window inside the available area, every control inside the window and on top at
 // its middle, where the mouse clicks it.
 void inArea(QWidget* window) {
-    const QRect area = window->screen()->availableGeometry();
-    QVERIFY2(area.contains(window->frameGeometry()),
-             qPrintable(window->objectName() + " at " + text(window->frameGeometry()) + " on " +
-                        text(area)));
+    const QRect area = areaInPixels(window);
+    QVERIFY2(area.contains(framed(window)),
+             qPrintable(window->objectName() + " at " + text(framed(window)) + " on " + text(area) +
+                        " (pixels)"));
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisibleTo(window) || w->objectName() == "hiddenButton" || !isControl(w) ||
             w->window() != window)
@@ -152,10 +176,10 @@ void fitsAndFitsBack(QWidget* window, const QRect& roomy, const std::function<vo
     areaChanged(window, roomy);
     if (QTest::currentTestFailed()) return;
     const QRect area = window->screen()->availableGeometry();
-    QVERIFY2(area.contains(window->frameGeometry()),
-             qPrintable(
-                 QString("%1: %2 at %3 on %4")
-                     .arg(what, window->objectName(), text(window->frameGeometry()), text(area))));
+    QVERIFY2(areaInPixels(window).contains(framed(window)),
+             qPrintable(QString("%1: %2 at %3 on %4 (pixels)")
+                            .arg(what, window->objectName(), text(framed(window)),
+                                 text(areaInPixels(window)))));
     inArea(window);
     grow();
     areaChanged(window, area);
