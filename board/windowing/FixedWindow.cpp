@@ -19,10 +19,6 @@
 
 namespace quorrel::ui {
 
-namespace {
-constexpr int RoundingSpare = 2;
-} // namespace
-
 FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize outerPixels)
     : QObject(window), window_(window) {
     setObjectName("fixedWindow");
@@ -137,10 +133,11 @@ void FixedWindow::fitTo(QRect area) {
     const QSize decoration = frame_->finalOuterSize() - frame_->innerSize();
     if (design_.isEmpty()) {
         const QSize outer = frame_->finalOuterSize();
-        if (outer.width() <= area.width() && outer.height() <= area.height()) return;
+        if (outer.width() + RoundingSpare <= area.width() &&
+            outer.height() + RoundingSpare <= area.height())
+            return;
         keepDesign();
     }
-    // A frame in the screen's own pixels rounds to the scale's both ways: room for that.
     const QSize room = area.size() - decoration - QSize(RoundingSpare, RoundingSpare);
     const double factor = std::clamp(std::min(double(room.width()) / designInner_.width(),
                                               double(room.height()) / designInner_.height()),

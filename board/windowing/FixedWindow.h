@@ -48,6 +48,10 @@ public:
     // Room to spare right of and below the lowest and rightmost control: room for the
     // frame that marks the control with the keyboard focus.
     static constexpr int DesignMargin = CursorMark::Thickness;
+    // At a scale such as 150 % a frame drawn in the screen's pixels and the edges of the
+    // area the panels leave round to whole logical pixels either way: a window drawn
+    // smaller to fit that area keeps this much of it spare.
+    static constexpr int RoundingSpare = 2;
     // The inside the window's design needs, so that the frame never cuts a control off:
     // every control on `area` (the window itself unless set otherwise) wholly inside, with
     // `spare` beyond the rightmost and the lowest of them. As the window is first shown,

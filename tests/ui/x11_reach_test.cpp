@@ -241,21 +241,23 @@ private slots:
         other->addPanel(QRect(0, 0, layout.screen.width(), layout.panel));
         QTRY_COMPARE_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry().top(),
                                   logical(layout.panel), 5000);
+        screen_ = QGuiApplication::primaryScreen()->geometry();
+        area_ = QGuiApplication::primaryScreen()->availableGeometry();
     }
 
     // The screen and the panel as they were, should a case have failed halfway.
     void cleanup() {
         testkit::resetFlow();
+        if (!QTest::currentTestFailed()) return;
         other->addPanel(QRect(0, 0, layout.screen.width(), layout.panel));
         (void)x11kit::xrandr(
             {"--output", "screen", "--mode",
              QString("%1x%2").arg(layout.screen.width()).arg(layout.screen.height())});
+        QTest::qWait(500);
         (void)QTest::qWaitFor(
-            [] {
-                return QGuiApplication::primaryScreen()->availableGeometry().top() ==
-                           logical(layout.panel) &&
-                       QGuiApplication::primaryScreen()->geometry().width() ==
-                           logical(layout.screen.width());
+            [this] {
+                return QGuiApplication::primaryScreen()->geometry() == screen_ &&
+                       QGuiApplication::primaryScreen()->availableGeometry() == area_;
             },
             5000);
     }
@@ -267,6 +269,9 @@ private slots:
     void openWindowFitsAChangedScreen() { run(refits); }
 
 private:
+    QRect screen_;
+    QRect area_;
+
     static void table(windowskit::Check check) {
         QTest::addColumn<int>("window");
         const auto all = windowskit::everyWindow(check);
