@@ -1,5 +1,6 @@
 #include "BoxFit.h"
 
+#include "FixedWindow.h"
 #include "Twips.h"
 
 #include <QLayout>
@@ -17,14 +18,25 @@ QScreen* screenOf(const QMessageBox& box, const QWidget* owner) {
     return owner ? owner->window()->screen() : box.screen();
 }
 
+// The frame the window manager has drawn around the shown box, else as tall as the style's
+// title bar.
+QSize frameAround(const QMessageBox& box) {
+    const QRect outer = box.frameGeometry();
+    const QRect inner = box.geometry();
+    if (box.isVisible() && outer != inner && outer.contains(inner))
+        return outer.size() - inner.size();
+    const QStyle* style = box.style();
+    const int frame = style->pixelMetric(QStyle::PM_TitleBarHeight) +
+                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return {frame, frame};
+}
+
 // The face that makes the box fit, from the one it was designed with.
 QFont faceToFit(QMessageBox& box, const QWidget* owner, const QFont& designed) {
     const QScreen* screen = screenOf(box, owner);
     if (!screen) return designed;
-    const QStyle* style = box.style();
-    const int frame = style->pixelMetric(QStyle::PM_TitleBarHeight) +
-                      2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const QSize room = screen->availableGeometry().size() - QSize(frame, frame);
+    const QSize room = screen->availableGeometry().size() - frameAround(box) -
+                       QSize(FixedWindow::RoundingSpare, FixedWindow::RoundingSpare);
     const QFont before = box.font();
     QFont face = designed;
     for (int tries = 0; tries < 4; ++tries) {
@@ -59,7 +71,20 @@ void refit(QMessageBox& box, const QWidget* owner, const QFont& designed, Shown&
         box.setFixedSize(shown.size);
     } else {
         box.setFont(faceToFit(box, owner, designed));
-        box.setText(box.text()); // a message box works out its size when its text is set
+        // A message box works out its size when its text is set, at times larger than its
+        // size hint said: smaller again until it fits.
+        const QSize room = screen->availableGeometry().size() - frameAround(box) -
+                           QSize(FixedWindow::RoundingSpare, FixedWindow::RoundingSpare);
+        for (int tries = 0; tries < 4; ++tries) {
+            box.setText(box.text());
+            const double factor =
+                std::min(double(room.width()) / box.width(), double(room.height()) / box.height());
+            if (factor >= 1.0) break;
+            // A step the face's rounding to whole pixels would swallow is no step.
+            QFont face = box.font();
+            face.setPointSizeF(std::max(2.0, face.pointSizeF() * std::min(factor, 0.95)));
+            box.setFont(face);
+        }
     }
     const QRect outer = box.frameGeometry();
     box.move(insideArea(outer.topLeft(), outer.size(), screen->availableGeometry()));
