@@ -267,7 +267,9 @@ void BoardWindow::fitToScreen() {
     const QSize client = clientSize();
     const QSize decoration = fixed_->frame().outerSize() - client;
     const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
-    scale_ = G::Scale::toFit(client, decoration, on->availableGeometry().size());
+    const int spare = FixedWindow::RoundingSpare;
+    scale_ =
+        G::Scale::toFit(client, decoration, on->availableGeometry().size() - QSize(spare, spare));
     if (scale_.factor() != 1.0) fixed_->frame().setOuterSize(decoration + scale_(client));
     setFont(arial(scale_(9.75)));
     const Twips t = Twips::of(this);

@@ -2,6 +2,7 @@
 
 #include "AboutWindow.h"
 #include "BoardWindow.h"
+#include "BoxFit.h"
 #include "HowWindow.h"
 #include "TipTable.h"
 #include "TipWindow.h"
@@ -79,6 +80,7 @@ void openHints(QWidget* owner) {
     // Where the desktop puts icons on dialog buttons, each box's OK would bring a new icon
     // of its own, and the style would keep a picture of it in its cache for every box.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
+    fitToScreen(box, owner);
     box.exec();
 }
 

@@ -29,6 +29,12 @@ FixedWindow::FixedWindow(QWidget* window, Kind kind, CloseBox closeBox, QSize ou
     window_->setWindowFlags(flags);
     frame_ = new OuterFrame(window_, outerPixels);
     frame_->replace = [this] { place(); };
+    // A screen that shrinks under the window, or panels that take more of it, draw it
+    // smaller again, or back at its size where there is room once more. The board, which
+    // lays itself out from its scale, sets a refit of its own.
+    frame_->refit = [this] {
+        if (content_) fitTo(OuterFrame::availableArea(window_));
+    };
     setContent(window_);
     // After the frame's own, so that this filter sees the window's Show first.
     window_->installEventFilter(this);
@@ -112,7 +118,9 @@ void FixedWindow::place() {
     if (!shownBefore_ && content_) {
         makeRoom(content_);
         frame_->setOuterSize(frame_->outerSize());
-        shrinkToFit();
+        const QWidget* opener =
+            window_->parentWidget() ? window_->parentWidget()->window() : window_;
+        fitTo(OuterFrame::availableArea(opener));
     }
     frame_->moveFrameTo(placement_());
 }
@@ -120,44 +128,57 @@ void FixedWindow::place() {
 // A window larger than the area its screen leaves for windows is drawn smaller as a whole,
 // as the board is: its frame stays as it is, every control on it and every face shrinks by
 // one factor, pictures with them. Text that then needs a little more room gets it.
-void FixedWindow::shrinkToFit() {
-    if (shrunk_) return;
-    const QWidget* opener = window_->parentWidget() ? window_->parentWidget()->window() : window_;
-    const QRect area = OuterFrame::availableArea(opener);
-    const QSize outer = frame_->finalOuterSize();
-    if (area.isEmpty() || (outer.width() <= area.width() && outer.height() <= area.height()))
-        return;
-    shrunk_ = true;
-    const QSize inner = frame_->innerSize();
-    const QSize decoration = outer - inner;
-    const double factor =
-        std::clamp(std::min(double(area.width() - decoration.width()) / inner.width(),
-                            double(area.height() - decoration.height()) / inner.height()),
-                   0.25, 1.0);
+void FixedWindow::fitTo(QRect area) {
+    if (area.isEmpty()) return;
+    const QSize decoration = frame_->finalOuterSize() - frame_->innerSize();
+    if (design_.isEmpty()) {
+        const QSize outer = frame_->finalOuterSize();
+        if (outer.width() + RoundingSpare <= area.width() &&
+            outer.height() + RoundingSpare <= area.height())
+            return;
+        keepDesign();
+    }
+    const QSize room = area.size() - decoration - QSize(RoundingSpare, RoundingSpare);
+    const double factor = std::clamp(std::min(double(room.width()) / designInner_.width(),
+                                              double(room.height()) / designInner_.height()),
+                                     0.25, 1.0);
+    if (factor == factor_) return;
+    factor_ = factor;
     const auto scaled = [factor](int pixels) { return int(pixels * factor); };
-    QList<QWidget*> all = window_->findChildren<QWidget*>();
-    all.removeIf([](const QWidget* w) { return w->isWindow(); });
-    all.prepend(window_);
-    // Every face from the one it had, before any of them changes what the others inherit.
-    QList<QFont> faces;
-    for (const QWidget* w : all)
-        faces.append(w->font());
-    for (qsizetype i = 0; i < all.size(); ++i) {
-        QFont face = faces[i];
+    for (const Designed& d : design_) {
+        if (!d.widget) continue;
+        QFont face = d.face;
         if (face.pointSizeF() > 0)
             face.setPointSizeF(face.pointSizeF() * factor);
         else
             face.setPixelSize(std::max(1, scaled(face.pixelSize())));
-        all[i]->setFont(face);
-        if (all[i] == window_) continue;
-        const QRect g = all[i]->geometry();
-        all[i]->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
-        if (auto* label = qobject_cast<QLabel*>(all[i]); label && !label->pixmap().isNull())
-            label->setScaledContents(true);
+        d.widget->setFont(face);
+        if (d.widget == window_) continue;
+        const QRect g = d.geometry;
+        d.widget->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        if (auto* label = qobject_cast<QLabel*>(d.widget.data());
+            label && !label->pixmap().isNull())
+            label->setScaledContents(d.scaledContents || factor < 1.0);
     }
-    frame_->setOuterSize(decoration + QSize(scaled(inner.width()), scaled(inner.height())));
+    frame_->setOuterSize(factor < 1.0 ? decoration + QSize(scaled(designInner_.width()),
+                                                           scaled(designInner_.height()))
+                                      : designOuter_);
     makeRoom(content_);
     frame_->setOuterSize(frame_->outerSize());
+}
+
+// Every control's geometry and face as they are before the window is first drawn smaller,
+// the window's own first, before any change of it changes what the others inherit.
+void FixedWindow::keepDesign() {
+    designOuter_ = frame_->outerSize();
+    designInner_ = frame_->innerSize();
+    QList<QWidget*> all = window_->findChildren<QWidget*>();
+    all.removeIf([](const QWidget* w) { return w->isWindow(); });
+    all.prepend(window_);
+    for (QWidget* w : all) {
+        const auto* label = qobject_cast<const QLabel*>(w);
+        design_.append({w, w->geometry(), w->font(), label && label->hasScaledContents()});
+    }
 }
 
 // A window manager gives a new window the keyboard as it maps it, unless it holds that the

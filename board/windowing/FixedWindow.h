@@ -2,11 +2,13 @@
 
 #include "CursorMark.h"
 
+#include <QFont>
 #include <QList>
 #include <QMargins>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRect>
 #include <QSize>
 
 #include <functional>
@@ -46,6 +48,10 @@ public:
     // Room to spare right of and below the lowest and rightmost control: room for the
     // frame that marks the control with the keyboard focus.
     static constexpr int DesignMargin = CursorMark::Thickness;
+    // At a scale such as 150 % a frame drawn in the screen's pixels and the edges of the
+    // area the panels leave round to whole logical pixels either way: a window drawn
+    // smaller to fit that area keeps this much of it spare.
+    static constexpr int RoundingSpare = 2;
     // The inside the window's design needs, so that the frame never cuts a control off:
     // every control on `area` (the window itself unless set otherwise) wholly inside, with
     // `spare` beyond the rightmost and the lowest of them. As the window is first shown,
@@ -83,7 +89,18 @@ protected:
 private:
     void askForTheKeyboard();
     void centreKeptLabels();
-    void shrinkToFit();
+    void fitTo(QRect area);
+    void keepDesign();
+
+    // A control's geometry and face as designed, for a window drawn smaller to fit its
+    // screen: each fit starts from these, so that the window is drawn at its size again
+    // where there is room once more.
+    struct Designed {
+        QPointer<QWidget> widget;
+        QRect geometry;
+        QFont face;
+        bool scaledContents = false;
+    };
 
     QWidget* window_;
     OuterFrame* frame_;
@@ -92,7 +109,10 @@ private:
     QPointer<QWidget> content_;
     QList<QPointer<QLabel>> centred_;
     bool shownBefore_ = false;
-    bool shrunk_ = false;
+    QList<Designed> design_;
+    QSize designOuter_;
+    QSize designInner_;
+    double factor_ = 1.0;
 };
 
 } // namespace quorrel::ui

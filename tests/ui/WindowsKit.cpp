@@ -2,7 +2,8 @@
 
 #include "BoardKit.h"
 #include "HelpKit.h"
-#include "PlayKit.h"
+#include "KeysKit.h"
+#include "ModalKit.h"
 
 #include "BoardWindow.h"
 #include "GameFlow.h"
@@ -44,12 +45,20 @@ QList<std::pair<QString, Open>> everyWindow(Check check) {
          }},
         {"board 3:3", [check] { check(shownBoard(3)); }},
         {"board 9:9", [check] { check(shownBoard(9)); }},
+        // Won by keys: a drag from the pile is a real one under X11, which waits for the
+        // X server's pointer, and no event a test makes up ends it.
         {"win dialog",
          [check] {
-             QVERIFY(playkit::winBoard(shownBoard(3), [check](ui::WinDialog* win) {
-                 check(win);
-                 win->quitButton()->click();
-             }));
+             ui::BoardWindow* board = keyskit::openActive(3, 1);
+             QVERIFY(board);
+             QVERIFY(keyskit::keyAllButLast(board));
+             QVERIFY(testkit::withModal([] { keyskit::key(Qt::Key_Return); },
+                                        [check](QDialog* window) {
+                                            auto* win = dynamic_cast<ui::WinDialog*>(window);
+                                            QVERIFY(win);
+                                            check(win);
+                                            win->quitButton()->click();
+                                        }));
          }},
     };
     const auto fromBoard = [check](std::function<void(ui::BoardWindow*)> open) -> Open {

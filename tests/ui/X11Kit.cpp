@@ -564,6 +564,31 @@ void OtherClient::removePanel() {
     panel_ = 0;
 }
 
+QRect OtherClient::framedOnRoot(unsigned window) {
+    auto* at = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr);
+    auto* geometry =
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    auto* extents =
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, window, atom("_NET_FRAME_EXTENTS"),
+                                                XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr);
+    QRect framed;
+    if (at && geometry) {
+        framed = QRect(at->dst_x, at->dst_y, geometry->width, geometry->height);
+        if (extents && xcb_get_property_value_length(extents) == 16) {
+            const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(extents));
+            // left, right, top, bottom
+            framed.adjust(-int(e[0]), -int(e[2]), int(e[1]), int(e[3]));
+        }
+    }
+    std::free(at);
+    std::free(geometry);
+    std::free(extents);
+    return framed;
+}
+
 bool xrandr(const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable("xrandr");
     if (program.isEmpty()) return false;

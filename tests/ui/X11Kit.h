@@ -166,6 +166,10 @@ public:
     // with a strut keeping windows below it. Removed with the client, or by removePanel.
     void addPanel(QRect across);
     void removePanel();
+    // Where the window stands framed on the root window, in the screen's pixels, as the
+    // player sees it: its inside grown by the frame the window manager says it drew
+    // (_NET_FRAME_EXTENTS); its inside alone where it says none. Empty when unknown.
+    QRect framedOnRoot(unsigned window);
 
 private:
     void message(unsigned window, const char* type, std::initializer_list<unsigned> data);
