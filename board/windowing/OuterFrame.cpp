@@ -140,11 +140,15 @@ void OuterFrame::refresh() {
     const QMargins now = frameOf(window_);
     // Under a window manager a window is shown before it is framed, so a window that
     // reads no frame yet keeps the frame it was given. One that loses its frame once it
-    // had it has lost its window manager, and the next one frames it anew.
+    // had it has lost its window manager, and the next one frames it anew; one not framed
+    // yet has lost nothing. Taken for lost, it was moved again as it was framed in place, and
+    // Qt, asked to move it while taking in the events of its framing on a busy machine, kept
+    // the point asked for the frame as its inside's: the frame's thickness off, for good.
     if (now.isNull() && !frame_.isNull()) {
-        if (shownBefore_ && !holding()) unframed_ = true;
+        if (framedBefore_ && !holding()) unframed_ = true;
         return;
     }
+    if (!now.isNull()) framedBefore_ = true;
     const bool reframed = unframed_ || now != frame_;
     unframed_ = false;
     if (now != frame_) {
