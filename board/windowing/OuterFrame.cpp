@@ -308,11 +308,18 @@ void OuterFrame::undoMaximise() {
     // A maximise comes as several events, a change of state and a resize or two.
     if (++unmaximises_ > UnmaximisesPerSecond) return;
     if (forced) window_->setWindowState(window_->windowState() & ~Stretched);
-    window_->resize(innerSize());
     if (holding() || !placeKnown_) {
+        // Its size back where it is to be, at once: a size alone goes out with the place Qt
+        // holds, which may be a stale one (openbox answers the request for the frame's
+        // estimate with the old size at 1,20), and the new window was shown there first.
+        if (frame_.isNull())
+            window_->resize(innerSize());
+        else
+            window_->setGeometry(QRect(asked_ + QPoint(frame_.left(), frame_.top()), innerSize()));
         putBackNow();
         return;
     }
+    window_->resize(innerSize());
     // The window manager gives back the place it kept from before in its own time, and by
     // its own reading of it: the player's place is held once it has done.
     restoring_ = true;
