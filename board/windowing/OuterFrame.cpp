@@ -151,11 +151,15 @@ void OuterFrame::refresh() {
     const QMargins now = frameOf(window_);
     // Under a window manager a window is shown before it is framed, so a window that
     // reads no frame yet keeps the frame it was given. One that loses its frame once it
-    // had it has lost its window manager, and the next one frames it anew.
+    // had it has lost its window manager, and the next one frames it anew; one not framed
+    // yet has lost nothing. Taken for lost, it was moved again as it was framed in place, and
+    // Qt, asked to move it while taking in the events of its framing on a busy machine, kept
+    // the point asked for the frame as its inside's: the frame's thickness off, for good.
     if (now.isNull() && !frame_.isNull()) {
-        if (shownBefore_ && !holding()) unframed_ = true;
+        if (framedBefore_ && !holding()) unframed_ = true;
         return;
     }
+    if (!now.isNull()) framedBefore_ = true;
     const bool reframed = unframed_ || now != frame_;
     unframed_ = false;
     if (now != frame_) {
@@ -320,11 +324,18 @@ void OuterFrame::undoMaximise() {
     // A maximise comes as several events, a change of state and a resize or two.
     if (++unmaximises_ > UnmaximisesPerSecond) return;
     if (forced) window_->setWindowState(window_->windowState() & ~Stretched);
-    window_->resize(innerSize());
     if (holding() || !placeKnown_) {
+        // Its size back where it is to be, at once: a size alone goes out with the place Qt
+        // holds, which may be a stale one (openbox answers the request for the frame's
+        // estimate with the old size at 1,20), and the new window was shown there first.
+        if (frame_.isNull())
+            window_->resize(innerSize());
+        else
+            window_->setGeometry(QRect(asked_ + QPoint(frame_.left(), frame_.top()), innerSize()));
         putBackNow();
         return;
     }
+    window_->resize(innerSize());
     // The window manager gives back the place it kept from before in its own time, and by
     // its own reading of it: the player's place is held once it has done.
     restoring_ = true;

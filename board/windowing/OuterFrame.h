@@ -91,6 +91,8 @@ private:
     // stretched are not the player's.
     QPoint kept_;
     bool placeKnown_ = false;
+    // Seen in a frame of the window manager's: a window shown but not framed yet has not lost one.
+    bool framedBefore_ = false;
     bool unframed_ = false;
     bool restoring_ = false;
     // The hold is of the player's place rather than of the first showing's.

@@ -1,6 +1,7 @@
 #include "TitleBarKit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -63,15 +64,32 @@ QRect textIn(const QImage& titled, const QImage& untitled) {
     return text;
 }
 
+// How long a window manager on a busy machine may take to draw a title bar.
+constexpr int DrawnWithinMs = 10000;
+
+// The title bar once the window manager is done drawing it: alike in three looks 100 ms
+// apart. A title bar looked at while it is still being drawn anew (for a window that has
+// just become active, say) differs from the next all across, not just where the title is.
+QImage steadyBar(const QWidget* window) {
+    QImage last = titleBar(window);
+    QElapsedTimer waited;
+    waited.start();
+    for (int alike = 0; alike < 2 && waited.elapsed() < DrawnWithinMs;) {
+        QTest::qWait(100);
+        const QImage now = titleBar(window);
+        alike = now == last ? alike + 1 : 0;
+        last = now;
+    }
+    return last;
+}
+
 // The title bar of `window` once it shows `title`: once the window manager has drawn it
-// anew, which a busy one may take a while to do, and a moment longer. Null when it was
-// never drawn anew.
+// anew, which a busy one may take a while to do. Null when it was never drawn anew.
 QImage barWith(QWidget* window, const QString& title) {
-    const QImage before = titleBar(window);
+    const QImage before = steadyBar(window);
     window->setWindowTitle(title);
-    if (!QTest::qWaitFor([&] { return titleBar(window) != before; }, 3000)) return {};
-    QTest::qWait(200);
-    return titleBar(window);
+    if (!QTest::qWaitFor([&] { return titleBar(window) != before; }, DrawnWithinMs)) return {};
+    return steadyBar(window);
 }
 } // namespace
 
@@ -85,8 +103,7 @@ QString visibleTitle(const QWidget* window) {
 
 QString titleCutOff(QWidget* window) {
     const QString title = window->windowTitle();
-    QTest::qWait(300);
-    const QImage bar = titleBar(window);
+    const QImage bar = steadyBar(window);
     const QImage blank = barWith(window, " ");
     if (bar.height() <= 0) return QString("\"%1\" has no title bar").arg(title);
     if (blank.isNull()) return QString("the title bar of \"%1\" was never drawn anew").arg(title);
