@@ -1,5 +1,7 @@
 #include "FrameEstimate.h"
 
+#include "XcbQueries.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QThread>
@@ -21,23 +23,9 @@ namespace {
 // that does not answer in time is not asked again.
 constexpr int AnswerWithinMs = 400;
 
-template <class T>
-using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name),
-                              nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-}
-
-Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window,
-                                         xcb_atom_t name, xcb_atom_t type, std::uint32_t words) {
-    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, words),
-                                   nullptr),
-            &std::free};
-}
+using xcb::atom;
+using xcb::property;
+using xcb::Reply;
 
 struct Manager {
     xcb_connection_t* connection = nullptr;
@@ -60,11 +48,8 @@ Qt::WindowFlags standInFlags(Qt::WindowFlags flags) {
 }
 
 bool listed(xcb_connection_t* c, xcb_window_t root, xcb_atom_t list, xcb_atom_t wanted) {
-    const auto reply = property(c, root, list, XCB_ATOM_ATOM, 4096);
-    if (!reply || reply->format != 32) return false;
-    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-    const int count = xcb_get_property_value_length(reply.get()) / int(sizeof(xcb_atom_t));
-    return std::find(atoms, atoms + count, wanted) != atoms + count;
+    const std::vector<xcb_atom_t> atoms = xcb::atomsOf(c, root, list);
+    return std::find(atoms.begin(), atoms.end(), wanted) != atoms.end();
 }
 
 // Asked once: what the window manager says it offers.

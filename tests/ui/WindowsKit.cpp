@@ -12,7 +12,11 @@
 #include "TestKit.h"
 #include "WinDialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QtTest>
 
@@ -78,6 +82,30 @@ QList<std::pair<QString, Open>> everyWindow(Check check) {
     all.append({"Hints", fromBoard([](ui::BoardWindow* b) { ui::openHints(b); })});
     all.append({"Keys", fromBoard([](ui::BoardWindow* b) { ui::openKeys(b); })});
     return all;
+}
+
+bool isControl(const QWidget* w) {
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QListWidget*>(w) || qobject_cast<const QMenuBar*>(w);
+}
+
+void controlsInside(QWidget* window) {
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->objectName() == "hiddenButton" || !isControl(w) ||
+            w->window() != window)
+            continue;
+        const QRect inWindow(w->mapTo(window, QPoint()), w->size());
+        QVERIFY2(
+            window->rect().contains(inWindow),
+            qPrintable(QString("%1 %2 of %3 at %4,%5 %6x%7 in %8 x %9")
+                           .arg(w->metaObject()->className(), w->objectName(), window->objectName())
+                           .arg(inWindow.x())
+                           .arg(inWindow.y())
+                           .arg(inWindow.width())
+                           .arg(inWindow.height())
+                           .arg(window->width())
+                           .arg(window->height())));
+    }
 }
 
 } // namespace quorrel::windowskit

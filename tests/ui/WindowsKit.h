@@ -20,4 +20,11 @@ using Open = std::function<void()>;
 // over a 6:6 board.
 QList<std::pair<QString, Open>> everyWindow(Check check);
 
+// A control a player reaches with the mouse: a button, a label, a list or the menu bar.
+bool isControl(const QWidget* w);
+
+// Every control shown on `window` itself lies wholly inside it (a failed QVERIFY names the
+// first one that does not).
+void controlsInside(QWidget* window);
+
 } // namespace quorrel::windowskit

@@ -4,10 +4,6 @@
 // 200 % (tests/ui/CMakeLists.txt).
 #include "WindowsKit.h"
 
-#include <QAbstractButton>
-#include <QLabel>
-#include <QListWidget>
-#include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
 
@@ -24,19 +20,7 @@ void reachable(QWidget* window) {
     QVERIFY2(area.contains(window->frameGeometry()),
              qPrintable(window->objectName() + " at " + text(window->frameGeometry()) +
                         " on " + text(area)));
-    for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->objectName() == "hiddenButton") continue;
-        if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QLabel*>(w) &&
-            !qobject_cast<const QListWidget*>(w) && !qobject_cast<const QMenuBar*>(w))
-            continue;
-        const QRect inWindow(w->mapTo(window, QPoint()), w->size());
-        QVERIFY2(window->rect().contains(inWindow),
-                 qPrintable(QString("%1 %2 of %3 at %4 in %5 x %6")
-                                .arg(w->metaObject()->className(), w->objectName(),
-                                     window->objectName(), text(inWindow))
-                                .arg(window->width())
-                                .arg(window->height())));
-    }
+    windowskit::controlsInside(window);
 }
 } // namespace
 

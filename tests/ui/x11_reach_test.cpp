@@ -12,9 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QLabel>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QScreen>
 #include <QtTest>
 
@@ -97,11 +95,6 @@ void settle(const QWidget* window) {
     }
 }
 
-bool isControl(const QWidget* w) {
-    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
-           qobject_cast<const QListWidget*>(w) || qobject_cast<const QMenuBar*>(w);
-}
-
 // The window inside the available area, every control inside the window and on top at
 // its middle, where the mouse clicks it.
 void inArea(QWidget* window) {
@@ -109,17 +102,11 @@ void inArea(QWidget* window) {
     QVERIFY2(area.contains(framed(window)),
              qPrintable(window->objectName() + " at " + text(framed(window)) + " on " + text(area) +
                         " (pixels)"));
+    windowskit::controlsInside(window);
+    if (QTest::currentTestFailed()) return;
     for (const QWidget* w : window->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(window) || w->objectName() == "hiddenButton" || !isControl(w) ||
-            w->window() != window)
+        if (!w->isVisibleTo(window) || w->objectName() == "hiddenButton" || w->window() != window)
             continue;
-        const QRect inWindow(w->mapTo(window, QPoint()), w->size());
-        QVERIFY2(window->rect().contains(inWindow),
-                 qPrintable(QString("%1 %2 of %3 at %4 in %5 x %6")
-                                .arg(w->metaObject()->className(), w->objectName(),
-                                     window->objectName(), text(inWindow))
-                                .arg(window->width())
-                                .arg(window->height())));
         if (!qobject_cast<const QAbstractButton*>(w) && !qobject_cast<const QListWidget*>(w))
             continue;
         const QWidget* under = window->childAt(w->mapTo(window, w->rect().center()));
