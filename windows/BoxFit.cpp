@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -14,6 +15,9 @@
 namespace quorrel::ui {
 
 namespace {
+// How long a window manager may take to move and frame a box anew.
+constexpr int LookAgainMs = 300;
+
 QScreen* screenOf(const QMessageBox& box, const QWidget* owner) {
     return owner ? owner->window()->screen() : box.screen();
 }
@@ -61,6 +65,14 @@ struct Shown {
     QSize size;
 };
 
+void moveInside(QMessageBox& box, const QWidget* owner) {
+    const QScreen* screen = screenOf(box, owner);
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    const QRect outer = box.frameGeometry();
+    if (!area.contains(outer)) box.move(insideArea(outer.topLeft(), outer.size(), area));
+}
+
 void refit(QMessageBox& box, const QWidget* owner, const QFont& designed, Shown& shown,
            QSize area) {
     if (shown.size.isEmpty()) shown = {area, box.font(), box.size()};
@@ -86,8 +98,11 @@ void refit(QMessageBox& box, const QWidget* owner, const QFont& designed, Shown&
             box.setFont(face);
         }
     }
-    const QRect outer = box.frameGeometry();
-    box.move(insideArea(outer.topLeft(), outer.size(), screen->availableGeometry()));
+    moveInside(box, owner);
+    // Moved while the window manager was still busy with its last change, a box can land
+    // where its inside, not its frame, was meant to go (its title bar on the panel): it is
+    // looked at once more when the window manager is done.
+    QTimer::singleShot(LookAgainMs, &box, [&box, owner] { moveInside(box, owner); });
 }
 } // namespace
 
