@@ -12,11 +12,11 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window,
-                                         xcb_atom_t name, xcb_atom_t type, std::uint32_t words) {
-    return {xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, words),
-                                   nullptr),
-            &std::free};
+Reply<xcb_get_property_reply_t> property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name,
+                                         xcb_atom_t type, std::uint32_t words) {
+    return {
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, words), nullptr),
+        &std::free};
 }
 
 std::vector<xcb_atom_t> atomsOf(xcb_connection_t* c, xcb_window_t window, xcb_atom_t list) {
