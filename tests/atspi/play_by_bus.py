@@ -287,6 +287,9 @@ class Board:
 
 
 def main():
+    # The registry is up before the game starts, as a desktop session has it: started at
+    # once on a busy machine, the game now and then never showed on the bus.
+    wait_for("the accessibility registry", lambda: pyatspi.Registry.getDesktop(0).childCount >= 0)
     game = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                     QT_QPA_PLATFORM="xcb"))
     try:
