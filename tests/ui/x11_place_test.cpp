@@ -42,10 +42,14 @@ QPoint corner(const QWidget* window) {
     return window->frameGeometry().topLeft();
 }
 
+// How long a window manager may take to frame a new window on a busy machine: xfwm4 with
+// its compositor, starting beside a loaded suite, once took more than 5 s for the first one.
+constexpr int FramedWithinMs = 20000;
+
 // Framed, and left alone long enough for the game to have put it right.
 bool settled(const QWidget* window) {
-    const bool framed =
-        QTest::qWaitFor([window] { return window->frameGeometry() != window->geometry(); }, 5000);
+    const bool framed = QTest::qWaitFor(
+        [window] { return window->frameGeometry() != window->geometry(); }, FramedWithinMs);
     QTest::qWait(SettleMs);
     return framed;
 }
